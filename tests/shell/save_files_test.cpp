@@ -1,0 +1,457 @@
+#include "shell/save_files.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "shell/hints.h"
+#include "shell/items.h"
+#include "tests/shell/temp_dir.h"
+
+namespace creek {
+namespace {
+
+// A second language for the language-change tests: the English tables with "de:" before every item name
+// (codes and copy digits stay at the end, as in every real translation).
+struct TestGerman {
+    std::array<std::string, 77> storage;
+    text::ItemNameTable names{};
+    std::unique_ptr<text::LanguageTables> tables;
+
+    explicit TestGerman(const text::LanguageTables& english) {
+        for (std::size_t i = 0; i < storage.size(); ++i) {
+            storage[i] = "de:" + std::string(english.invnames[i + 1]);
+            names.t[i] = storage[i];
+        }
+        tables.reset(new text::LanguageTables{"de", english.game, english.hints, names, english.ui});
+    }
+};
+
+std::string lines(const std::vector<std::string>& values) {
+    std::string contents;
+    for (const auto& value : values) contents += value + "\n";
+    return contents;
+}
+
+std::vector<std::string> fileLines(const std::string& contents) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        const auto end = contents.find('\n', start);
+        result.push_back(contents.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return result;
+}
+
+class SaveFilesTest : public ::testing::Test {
+  protected:
+    SaveFilesTest() : german(*text::findLanguage("en")) { start(); }
+
+    // A fresh game object over the same folder, as at a launch, before any load.
+    void start() {
+        game = std::make_unique<GameState>();
+        // Only English and the test German have tables here, whatever other languages the game gains.
+        files = std::make_unique<SaveFiles>(*game, dir.path(), [this](std::string_view code) {
+            return code == "de" ? german.tables.get() : code == "en" ? text::findLanguage("en") : nullptr;
+        });
+        files->decrementHint = [this] { ++countdownsStarted; };
+        files->setInventoryItems = [this] { ++satchelRebuilds; };
+        files->isKnownScene = [](const std::string& name) {
+            return name.starts_with("kv_") || (name.starts_with("journal_page") && name.size() <= 14);
+        };
+    }
+    void launch(std::string_view systemLanguage = "en-US") {
+        start();
+        files->loadAll(systemLanguage);
+    }
+    std::string en(int item) const { return std::string(text::findLanguage("en")->invnames[item]); }
+    std::string de(int item) const { return "de:" + en(item); }
+    // Where the temporary of a file must go stands a folder: every save of that file fails.
+    void blockWrites(const char* file) {
+        std::filesystem::remove(dir / (std::string(file) + ".tmp"));
+        std::filesystem::create_directory(dir / (std::string(file) + ".tmp"));
+    }
+    void unblockWrites(const char* file) { std::filesystem::remove(dir / (std::string(file) + ".tmp")); }
+
+    test::TempDir dir;
+    TestGerman german;
+    std::unique_ptr<GameState> game;
+    std::unique_ptr<SaveFiles> files;
+    int countdownsStarted = 0;
+    int satchelRebuilds = 0;
+};
+
+std::vector<std::string> defaultGameDataLines() {
+    std::vector<std::string> slots(254, "false");
+    const char* mushrooms[] = {"3", "7", "5", "8", "1", "9", "10", "4", "2", "6"};
+    for (int i = 0; i < 10; ++i) slots[19 + i] = mushrooms[i];
+    slots[150] = "1";
+    for (int i = 152; i <= 155; ++i) slots[i] = "2";
+    for (int i = 178; i <= 181; ++i) slots[i] = "1";
+    slots[197] = "true";
+    for (int i : {204, 205, 206, 210}) slots[i] = "0";
+    return slots;
+}
+
+TEST_F(SaveFilesTest, FirstLaunchWritesAllEightFilesFromTheDefaults) {
+    launch("de-DE");
+    EXPECT_EQ(dir.read("userdata.txt"), "false\n0.5\n0.1\nkv_frontofhouse\nde\n1\n1\n5\nnil\n");
+    EXPECT_EQ(dir.read("gamedata.txt"), lines(defaultGameDataLines()));
+    EXPECT_TRUE(dir.exists("inventory.txt"));
+    EXPECT_EQ(dir.read("inventory.txt"), "");
+    EXPECT_EQ(dir.read("journalpages.txt"),
+              "page1\npage2\npage3\npage4\npage5\npage6\npage7\npage8\npage9\npage10\npage11\n");
+    EXPECT_EQ(dir.read("maplocations.txt"), "3\n");
+    EXPECT_EQ(dir.read("removedhints.txt"), lines(std::vector<std::string>(44, "1")));
+    EXPECT_EQ(dir.read("hinttimeremaining.txt"), "0");
+    EXPECT_EQ(dir.read("currenthint.txt"), "1");
+    EXPECT_EQ(countdownsStarted, 0);
+    EXPECT_EQ(game->currentHint, 1);
+    EXPECT_EQ(game->gametext[1].text, text::findLanguage("en")->game[1].text);  // the test German's texts
+    EXPECT_EQ(game->invnames[catFood], de(catFood));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 8);  // no temporaries left
+}
+
+TEST(SystemLanguage, LocaleMapsToASupportedCodeByItsLanguage) {
+    const struct {
+        const char* locale;
+        std::optional<std::string_view> code;
+    } cases[] = {
+        {"en", "en"},
+        {"en-US", "en"},
+        {"en_GB.UTF-8", "en"},
+        {"fr-CA", "fr"},
+        {"FR", "fr"},
+        {"de_AT", "de"},
+        {"zh-CN", "zh_Hans"},
+        {"zh-Hans", "zh_Hans"},
+        {"zh_Hans", "zh_Hans"},
+        {"zh-TW", "zh_Hans"},
+        {"zh-Hant-HK", "zh_Hans"},
+        {"no", "nb"},
+        {"nb-NO", "nb"},
+        {"nn", "nb"},
+        {"ja-JP", "ja"},
+        {"da", "da"},
+        {"pt", std::nullopt},
+        {"pt-BR", std::nullopt},
+        {"C", std::nullopt},
+        {"", std::nullopt},
+        {"english", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(supportedLanguageForLocale(c.locale), c.code) << c.locale;
+}
+
+TEST_F(SaveFilesTest, FirstLaunchInALanguageWithoutTablesIsEnglish) {
+    for (const char* system : {"pt-BR", "ja-JP", ""}) {  // no match; a match without tables
+        std::filesystem::remove(dir / "userdata.txt");
+        launch(system);
+        EXPECT_EQ(game->userSettings[languageCode], "en") << system;
+        EXPECT_EQ(fileLines(dir.read("userdata.txt"))[4], "en");
+    }
+}
+
+TEST_F(SaveFilesTest, RelaunchReadsBackEveryValueAsItsKind) {
+    launch();
+    game->userSettings[continueAvailable] = true;
+    game->userSettings[musicVolume] = 200.0 / 464.0;
+    game->userSettings[lastRoomScene] = "kv_creek1";
+    game->userSettings[journalPageIndex] = 4;
+    game->gameData[fireLit] = true;
+    game->gameData[mushroomPosition(3)] = 10;
+    game->gameData[castImprint2Angle] = -17;
+    game->gameData[reservedSlot254] = true;
+    game->inv.push_back(en(geocacheCanister));
+    game->inv.push_back(en(vaseShard1));
+    game->removedHints[hintLureCatFromTree] = 0;
+    game->hintTimeRemaining = 0;
+    files->saveUserSettings();
+    files->saveGameData();
+    files->saveInventory();
+    files->saveRemovedHints();
+    files->saveMapLocation(17);
+    EXPECT_EQ(fileLines(dir.read("userdata.txt"))[1], "0.43103448275862");
+    const GameState saved = *game;
+
+    launch();
+    EXPECT_TRUE(game->userSettings[continueAvailable] == true);
+    EXPECT_NEAR(game->userSettings[musicVolume].number(), 200.0 / 464.0, 1e-13);
+    EXPECT_TRUE(game->userSettings[journalPageIndex] == 4);
+    EXPECT_TRUE(game->userSettings[mapTile] == 17);  // a number again, not the text "17"
+    EXPECT_EQ(game->userSettings[lastRoomScene], "kv_creek1");
+    EXPECT_EQ(game->gameData, saved.gameData);
+    EXPECT_EQ(game->inv, saved.inv);
+    EXPECT_EQ(game->unlockedMapLocations, (OneBasedList<int>{3, 17}));
+    EXPECT_EQ(game->removedHints, saved.removedHints);
+    EXPECT_EQ(game->currentHint, 2);
+    EXPECT_EQ(game->unlockedJournalPages, saved.unlockedJournalPages);
+}
+
+TEST_F(SaveFilesTest, RunningCoolDownResumesAtLaunch) {
+    launch();
+    dir.write("hinttimeremaining.txt", "412000");
+    launch();
+    EXPECT_EQ(game->hintTimeRemaining, 412000);
+    EXPECT_TRUE(game->hintIsDecrementing);
+    EXPECT_EQ(countdownsStarted, 1);
+}
+
+TEST_F(SaveFilesTest, DamagedFilesLoadWithoutCrashAndKeepDefaults) {
+    launch();
+    dir.write("userdata.txt", lines({"yes", "loud", "0.3", "../../../etc/passwd", "xx_evil", "99", "1.5"}));
+    std::vector<std::string> slots = {"true", "7", "garbage", "", "TRUE"};
+    slots.resize(19, "false");
+    slots.push_back("true");   // 20: a number slot
+    slots.push_back("2.5");    // 21: not whole
+    slots.push_back("11");     // 22: beyond the ten positions
+    slots.push_back(" 4 \r");  // 23: fine
+    dir.write("gamedata.txt", lines(slots));
+    dir.write("inventory.txt", lines({en(hatchet), "nonsense *99*", "", en(hatchet) + " ", en(catFood)}));
+    dir.write("journalpages.txt", lines({"page1", "../../x"}));
+    dir.write("maplocations.txt", lines({"3", "foo", "12", "4.5"}));
+    dir.write("removedhints.txt", lines({"0", "x", "7", "0"}));
+    dir.write("hinttimeremaining.txt", "soon");
+    dir.write("currenthint.txt", "99");
+    launch();
+
+    const auto defaults = GameState::defaultUserSettings();
+    EXPECT_EQ(game->userSettings[continueAvailable], false);
+    EXPECT_EQ(game->userSettings[musicVolume], 0.5);
+    EXPECT_EQ(game->userSettings[soundVolume], 0.3);
+    EXPECT_EQ(game->userSettings[lastRoomScene], "kv_frontofhouse");
+    EXPECT_EQ(game->userSettings[languageCode], "en");
+    EXPECT_EQ(game->userSettings[journalPageIndex], 1);
+    EXPECT_EQ(game->userSettings[continueHudGuard], 1);
+    EXPECT_EQ(game->userSettings[mapTile], defaults[mapTile]);
+    EXPECT_EQ(game->userSettings[spareSetting9], "nil");
+    EXPECT_TRUE(game->invnames.isBound());
+
+    EXPECT_EQ(game->gameData[fireLit], true);
+    for (int slot : {2, 3, 4, 5}) EXPECT_EQ(game->gameData[slot], false) << slot;
+    EXPECT_EQ(game->gameData[mushroomPosition(1)], 3);
+    EXPECT_EQ(game->gameData[mushroomPosition(2)], 7);
+    EXPECT_EQ(game->gameData[mushroomPosition(3)], 5);
+    EXPECT_EQ(game->gameData[mushroomPosition(4)], 4);
+    EXPECT_EQ(game->gameData[boxTrapDown], true);  // beyond the short file
+
+    EXPECT_EQ(game->inv, (OneBasedList<std::string>{en(hatchet), en(catFood)}));
+    EXPECT_EQ(game->unlockedJournalPages, GameState::defaultJournalPages());
+    EXPECT_EQ(game->unlockedMapLocations, (OneBasedList<int>{3, 12}));
+    ASSERT_EQ(game->removedHints.size(), 44);
+    EXPECT_EQ(game->removedHints[1], 0);
+    EXPECT_EQ(game->removedHints[2], 1);
+    EXPECT_EQ(game->removedHints[3], 1);
+    EXPECT_EQ(game->removedHints[4], 0);
+    EXPECT_EQ(game->removedHints[44], 1);
+    EXPECT_EQ(game->hintTimeRemaining, 0);
+    EXPECT_EQ(countdownsStarted, 0);
+    EXPECT_EQ(game->currentHint, 1);
+}
+
+TEST_F(SaveFilesTest, BinaryGarbageAndEmptyFilesLoadAsDefaults) {
+    const std::string garbage("\0\xff\xfe\n\n\x01true\r\r\n\x80\x80", 14);
+    for (const auto& contents : {garbage, std::string()}) {
+        for (const char* file :
+             {"userdata.txt", "gamedata.txt", "inventory.txt", "journalpages.txt", "maplocations.txt",
+              "removedhints.txt", "hinttimeremaining.txt", "currenthint.txt"})
+            dir.write(file, contents);
+        launch();
+        GameState fresh;
+        EXPECT_EQ(game->userSettings, fresh.userSettings);
+        EXPECT_EQ(game->gameData, fresh.gameData);
+        EXPECT_TRUE(game->inv.empty());
+        EXPECT_EQ(game->unlockedJournalPages, fresh.unlockedJournalPages);
+        EXPECT_EQ(game->removedHints, OneBasedList<int>(std::vector<int>(44, 1)));
+        EXPECT_EQ(game->currentHint, 1);
+        EXPECT_EQ(game->hintTimeRemaining, 0);
+    }
+}
+
+TEST_F(SaveFilesTest, UnreadableSaveFileIsNeitherReadNorOverwritten) {
+    launch();
+    // A folder where a file should be: it exists, but cannot be read (as with a permission problem).
+    for (const char* file : {"userdata.txt", "gamedata.txt", "inventory.txt", "removedhints.txt"}) {
+        std::filesystem::remove(dir / file);
+        std::filesystem::create_directories(dir / file / "keep");
+    }
+    launch("de-DE");
+    EXPECT_EQ(game->userSettings, GameState::defaultUserSettings());  // not the system language either
+    EXPECT_EQ(game->gameData, GameState::defaultGameData());
+    for (const char* file : {"userdata.txt", "gamedata.txt", "inventory.txt", "removedhints.txt"})
+        EXPECT_TRUE(std::filesystem::is_directory(dir / file / "keep")) << file;
+    // Later saves fail quietly and the game goes on.
+    game->gameData[fireLit] = true;
+    EXPECT_FALSE(files->saveGameData());
+    EXPECT_TRUE(game->gameData[fireLit]);
+}
+
+TEST_F(SaveFilesTest, CrashBeforeTheRenameKeepsTheSavedGame) {
+    launch();
+    game->gameData[hatchetTaken] = true;
+    ASSERT_TRUE(files->saveGameData());
+    const auto saved = dir.read("gamedata.txt");
+
+    dir.write("gamedata.txt.tmp", "true\nfal");  // the write that was cut short
+    launch();
+    EXPECT_TRUE(game->gameData[hatchetTaken]);
+
+    blockWrites("gamedata.txt");  // the next write cannot even start (a full disk)
+    game->gameData[bugleTaken] = true;
+    EXPECT_FALSE(files->saveGameData());
+    EXPECT_EQ(dir.read("gamedata.txt"), saved);
+    unblockWrites("gamedata.txt");
+    EXPECT_TRUE(files->saveGameData());
+    launch();
+    EXPECT_TRUE(game->gameData[bugleTaken]);
+}
+
+TEST_F(SaveFilesTest, MapLocationIsRecordedOnceButTheTileAlwaysSaved) {
+    launch();
+    files->saveMapLocation(33);
+    EXPECT_EQ(dir.read("maplocations.txt"), "3\n33\n");
+    std::filesystem::remove(dir / "maplocations.txt");
+    std::filesystem::remove(dir / "userdata.txt");
+
+    files->saveMapLocation(33);
+    EXPECT_EQ(game->unlockedMapLocations, (OneBasedList<int>{3, 33}));
+    EXPECT_FALSE(dir.exists("maplocations.txt"));  // not rewritten
+    EXPECT_EQ(fileLines(dir.read("userdata.txt"))[7], "33");
+    EXPECT_TRUE(game->userSettings[mapTile] == 33);
+}
+
+TEST_F(SaveFilesTest, SolvedHintMovesCurrentHintOnlyWithoutCoolDown) {
+    launch();
+    game->currentHint = 5;
+    game->removedHints[hintLureCatFromTree] = 0;
+    files->saveRemovedHints();
+    EXPECT_EQ(game->currentHint, 2);  // lower than before
+    EXPECT_EQ(dir.read("currenthint.txt"), "2");
+
+    game->hintTimeRemaining = 300000;
+    std::filesystem::remove(dir / "currenthint.txt");
+    game->removedHints[hintGiveCatToGeneva] = 0;
+    files->saveRemovedHints();
+    EXPECT_EQ(game->currentHint, 2);
+    EXPECT_FALSE(dir.exists("currenthint.txt"));
+    EXPECT_EQ(fileLines(dir.read("removedhints.txt"))[1], "0");
+
+    game->hintTimeRemaining = 0;
+    for (auto& state : game->removedHints) state = 0;
+    files->saveRemovedHints();
+    EXPECT_EQ(game->currentHint, 2);  // no open hint: unchanged
+
+    blockWrites("removedhints.txt");  // the file cannot be written: the current hint is not chosen either
+    game->removedHints[hintReadGangNote] = 1;
+    EXPECT_FALSE(files->saveRemovedHints());
+    EXPECT_EQ(game->currentHint, 2);
+}
+
+TEST_F(SaveFilesTest, NewGameKeepsTutorialsVolumesAndLanguage) {
+    launch("de-DE");
+    for (auto& slot : game->gameData) slot = true;  // every flag set, the tutorials and slot 254 among them
+    for (int i = 1; i <= mushroomPositionCount; ++i) game->gameData[mushroomPosition(i)] = i;
+    game->userSettings[continueAvailable] = true;
+    game->userSettings[musicVolume] = 0.25;
+    game->userSettings[soundVolume] = 0.75;
+    game->userSettings[lastRoomScene] = "kv_cave2";
+    game->userSettings[journalPageIndex] = 9;
+    game->userSettings[mapTile] = 72;
+    game->userSettings[spareSetting9] = "kept";
+    game->inv.push_back(de(bugle));
+    game->unlockedJournalPages.clear();
+    game->unlockedMapLocations.push_back(72);
+    game->removedHints[hintLureCatFromTree] = 0;
+    game->hintTimeRemaining = 300000;
+    game->hintIsDecrementing = true;
+    game->currentHint = 9;
+    game->superItemTutorialIsActive = true;
+    game->busy = 2;
+    game->returnScene = "kv_cave2";
+
+    files->resetGame();
+    EXPECT_EQ(dir.read("userdata.txt"), "false\n0.25\n0.75\nkv_frontofhouse\nde\n1\n1\n3\nkept\n");
+    auto expectedSlots = defaultGameDataLines();
+    for (int slot : {252, 253, 254}) expectedSlots[slot - 1] = "true";
+    EXPECT_EQ(dir.read("gamedata.txt"), lines(expectedSlots));
+    EXPECT_EQ(dir.read("inventory.txt"), "");
+    EXPECT_EQ(dir.read("journalpages.txt"), lines({"page1", "page2", "page3", "page4", "page5", "page6",
+                                                   "page7", "page8", "page9", "page10", "page11"}));
+    EXPECT_EQ(dir.read("maplocations.txt"), "3\n");
+    EXPECT_EQ(dir.read("removedhints.txt"), lines(std::vector<std::string>(44, "1")));
+    EXPECT_EQ(dir.read("hinttimeremaining.txt"), "0");  // also during a running cool-down
+    EXPECT_EQ(dir.read("currenthint.txt"), "1");
+    EXPECT_FALSE(game->hintIsDecrementing);
+    EXPECT_FALSE(game->superItemTutorialIsActive);
+    EXPECT_EQ(game->busy, 2);
+    EXPECT_EQ(game->returnScene, "kv_cave2");
+
+    launch();
+    EXPECT_EQ(game->hintTimeRemaining, 0);
+    EXPECT_EQ(countdownsStarted, 0);
+    EXPECT_TRUE(game->gameData[superItemTutorialDone]);
+    EXPECT_TRUE(game->gameData[flipTutorialDone]);
+}
+
+TEST_F(SaveFilesTest, LanguageChangeCarriesTheSatchelOverByItem) {
+    launch();
+    game->inv = {en(geocacheCanister), en(vaseShard1), "no such item", en(caveNecklaceHalf),
+                 en(tableNecklaceHalf)};
+    game->removedHints[hintGetPastSwan] = 0;
+    game->currentHint = 3;
+    game->hintTimeRemaining = 120000;
+
+    files->changeLanguage("de");
+    const OneBasedList<std::string> german{de(geocacheCanister), de(vaseShard1), de(caveNecklaceHalf),
+                                           de(tableNecklaceHalf)};
+    EXPECT_EQ(game->inv, german);
+    EXPECT_EQ(game->inv[1], "de:geocache canister *3$*");
+    EXPECT_EQ(game->invnames[catFood], de(catFood));
+    EXPECT_EQ(game->userSettings[languageCode], "de");
+    EXPECT_EQ(dir.read("inventory.txt"), lines(german.values()));
+    EXPECT_EQ(fileLines(dir.read("userdata.txt"))[4], "de");
+    EXPECT_EQ(satchelRebuilds, 1);
+    EXPECT_EQ(game->removedHints[hintGetPastSwan], 0);
+    EXPECT_EQ(game->currentHint, 3);
+    EXPECT_EQ(game->hintTimeRemaining, 120000);
+
+    files->changeLanguage("de");  // the language already chosen
+    EXPECT_EQ(game->inv, german);
+    files->changeLanguage("en");
+    EXPECT_EQ(game->inv, (OneBasedList<std::string>{en(geocacheCanister), en(vaseShard1),
+                                                    en(caveNecklaceHalf), en(tableNecklaceHalf)}));
+
+    for (const char* code : {"xx", "pt", "ja", "../de"}) {  // not a language with tables: nothing changes
+        files->changeLanguage(code);
+        EXPECT_EQ(game->userSettings[languageCode], "en") << code;
+    }
+    EXPECT_EQ(satchelRebuilds, 3);
+}
+
+TEST_F(SaveFilesTest, LanguageChangeCutShortLeavesFilesThatLoadAsOneLanguage) {
+    launch();
+    game->inv = {en(geocacheCanister), en(bugle)};
+    files->saveInventory();
+
+    blockWrites("inventory.txt");  // the satchel cannot be written: the settings are not written either
+    files->changeLanguage("de");
+    EXPECT_EQ(fileLines(dir.read("userdata.txt"))[4], "en");
+    EXPECT_EQ(dir.read("inventory.txt"), lines({en(geocacheCanister), en(bugle)}));
+    unblockWrites("inventory.txt");
+    files->changeLanguage("en");
+
+    blockWrites("userdata.txt");  // the satchel is written, the settings are not
+    files->changeLanguage("de");
+    EXPECT_EQ(dir.read("inventory.txt"), lines({de(geocacheCanister), de(bugle)}));
+    EXPECT_EQ(fileLines(dir.read("userdata.txt"))[4], "en");
+    unblockWrites("userdata.txt");
+    launch();
+    EXPECT_EQ(game->userSettings[languageCode], "en");
+    EXPECT_EQ(game->inv, (OneBasedList<std::string>{en(geocacheCanister), en(bugle)}));
+}
+
+}  // namespace
+}  // namespace creek
