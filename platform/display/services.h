@@ -1,0 +1,74 @@
+// What the display tree asks of a backend: image sizes and mask pixels, and text layout.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+#include <string>
+#include <vector>
+
+#include "platform/display/geometry.h"
+
+namespace platform {
+
+// Pixels kept on the CPU for hit-testing through masks: one light value (0..255) per pixel.
+struct LightMap {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> light;
+    std::uint8_t at(int x, int y) const { return light[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// Finds image files under the assets folder. Sizes come from the PNG/JPEG header, so they are
+// known without decoding (and headless).
+class ImageLibrary {
+public:
+    explicit ImageLibrary(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+    virtual ~ImageLibrary() = default;
+
+    // The file's pixel size, or nothing when the file is absent or unreadable.
+    std::optional<Size> imageSize(const std::string& file);
+    // The light map of a mask image (luminance), or nothing when absent: a missing mask shows everything.
+    // A pixel is light above 127. This library decodes no pixels (headless: every mask shows all);
+    // a backend that decodes images overrides it.
+    virtual const LightMap* lightMap(const std::string& file);
+    std::filesystem::path resolve(const std::string& file) const { return assetsDir_ / file; }
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
+
+protected:
+    std::filesystem::path assetsDir_;
+
+private:
+    struct Entry {
+        std::optional<Size> size;
+    };
+    std::unordered_map<std::string, Entry> sizes_;
+};
+
+// Reads the pixel size from a PNG or JPEG file's header.
+std::optional<Size> readImageSize(const std::filesystem::path& path);
+
+struct TextLayout {
+    std::vector<std::string> lines;
+    float width = 0, height = 0;
+};
+
+// Lays text out: breaking into lines at the wrap width and measuring. Headless metrics are
+// deterministic; the desktop backend measures with the real font.
+class TextMetrics {
+public:
+    virtual ~TextMetrics() = default;
+    virtual TextLayout layout(const std::string& text, const std::string& font, float size, float wrapWidth) = 0;
+};
+
+// Deterministic metrics for tests and headless play: every character (blanks too) is 0.5 em wide (CJK
+// and other wide characters 1 em), a line is 1.25 em high; lines break at "\n", at blanks and between two
+// wide characters, greedily: a word goes to the next line when it would pass the wrap width (a word wider
+// than the wrap width stands alone on its line); the blanks at a wrap are dropped. The layout's width is
+// its widest line; an empty text is one empty line.
+class FixedTextMetrics : public TextMetrics {
+public:
+    TextLayout layout(const std::string& text, const std::string& font, float size, float wrapWidth) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/engine.h"
+
+#include <cmath>
+
+namespace platform {
+
+Engine::Engine(Backend& backend, System& system, Size deviceSize, std::uint64_t seed)
+    : backend(backend),
+      system(system),
+      deviceSize(deviceSize),
+      stage(Group::create()),
+      display(backend.images(), backend.textMetrics()),
+      input(*stage),
+      audio(backend.audioDevice()),
+      random(seed),
+      particles(display, random) {
+    stage->images = &backend.images();
+    particles.setScreen({0, 0, deviceSize.width, deviceSize.height});
+    double now = backend.now();
+    timers.setNow(now);
+    motion.setNow(now);
+    audio.setNow(now);
+}
+
+Engine::~Engine() {
+    // Empty the tree first: listeners that hold their own objects let go of them.
+    stage->clear();
+    motion.cancelAll();
+    particles.clearAll();
+    audio.stop(0);
+}
+
+void Engine::runFrame() {
+    const double now = backend.now();
+    ++frameCount_;
+    timers.setNow(now);
+    motion.setNow(now);
+    audio.setNow(now);
+
+    backend.pollEvents(*this);
+    // Input queued by handlers of this frame's input waits for the next frame.
+    std::deque<QueuedInput> events;
+    events.swap(queued_);
+    for (const QueuedInput& e : events) {
+        if (e.isTouch) {
+            input.dispatchTouch(e.phase, e.x, e.y, e.touchId, now);
+        } else {
+            input.dispatchMouseMove(e.x, e.y);
+        }
+    }
+    timers.update(now);
+    motion.update(now);
+    frames.update(now);
+    display.stepSprites(now);
+    particles.update(now);
+    audio.update(now);
+    backend.present(*stage);
+}
+
+void Engine::advance(double ms) {
+    if (ms <= 0) return;
+    auto frames = static_cast<long long>(std::ceil(ms / frameMs - 1e-9));
+    for (long long i = 0; i < frames; ++i) {
+        backend.advanceClock(frameMs);
+        runFrame();
+    }
+}
+
+void Engine::queueTouch(TouchPhase phase, float x, float y, int touchId) {
+    queued_.push_back({true, phase, x, y, touchId});
+}
+
+void Engine::queueMouseMove(float x, float y) { queued_.push_back({false, TouchPhase::moved, x, y, 0}); }
+
+void Engine::stopOwner(OwnerId owner) {
+    motion.cancelOwner(owner);
+    frames.removeOwner(owner);
+}
+
+}  // namespace platform

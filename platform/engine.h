@@ -1,0 +1,95 @@
+// The engine: one display tree, its clock and the services every scene uses, stepped frame by frame.
+//
+// Each frame, in this order: input events, due timers, transitions (updated, then completions in
+// creation order), per-frame listeners, sprites, particles, audio fades and callbacks, drawing.
+// 60 frames a second; the headless backend steps whole frames on a virtual clock and never sleeps.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "platform/audio/audio.h"
+#include "platform/display/display.h"
+#include "platform/display/services.h"
+#include "platform/input/input.h"
+#include "platform/motion/motion.h"
+#include "platform/particles/particles.h"
+#include "platform/system/random.h"
+#include "platform/system/system.h"
+
+namespace platform {
+
+inline constexpr double frameMs = 1000.0 / 60.0;
+
+class Engine;
+
+// What a backend supplies: art and text services, a sound device, input, a clock and drawing.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual ImageLibrary& images() = 0;
+    virtual TextMetrics& textMetrics() = 0;
+    virtual AudioDevice& audioDevice() = 0;
+    // Moves pending window/device events into engine.queueTouch / queueMouseMove.
+    virtual void pollEvents(Engine& engine) = 0;
+    // Milliseconds since start.
+    virtual double now() const = 0;
+    // Headless: moves the virtual clock on. Window: waits for the next frame (vsync).
+    virtual void advanceClock(double ms) = 0;
+    // Draws the tree (a headless backend may draw nothing).
+    virtual void present(Group& root) = 0;
+    // Writes the current picture of the tree as PNG; false when it cannot.
+    virtual bool screenshot(Group& root, const std::filesystem::path& file) = 0;
+    virtual bool quitRequested() const { return false; }
+};
+
+class Engine {
+public:
+    Engine(Backend& backend, System& system, Size deviceSize, std::uint64_t seed = 1);
+    ~Engine();
+
+    Backend& backend;
+    System& system;
+    const Size deviceSize;
+    Ptr<Group> stage;  // the root, in device pixels
+    Display display;
+    Motion motion;
+    Timers timers;
+    FrameListeners frames;
+    Input input;
+    Audio audio;
+    Random random;
+    Particles particles;
+
+    double now() const { return backend.now(); }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    // One frame at the backend's current time.
+    void runFrame();
+    // Headless: advances the clock by ms in whole frames, running each.
+    void advance(double ms);
+
+    // Input from the backend (or a script), delivered at the start of the next frame.
+    void queueTouch(TouchPhase phase, float x, float y, int touchId = 0);
+    void queueMouseMove(float x, float y);
+
+    // A fresh owner id for a scene's own work.
+    OwnerId newOwner() { return ++lastOwner_; }
+    // Stops the transitions and per-frame listeners that owner started.
+    void stopOwner(OwnerId owner);
+
+private:
+    struct QueuedInput {
+        bool isTouch;
+        TouchPhase phase;
+        float x, y;
+        int touchId;
+    };
+    std::deque<QueuedInput> queued_;
+    std::uint64_t frameCount_ = 0;
+    OwnerId lastOwner_ = 0;
+};
+
+}  // namespace platform

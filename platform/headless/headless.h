@@ -1,0 +1,67 @@
+// The test backend: a virtual clock, no window, simulated sound timing, deterministic text metrics.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace platform {
+
+// Sounds that last as long as the test says (or defaultLengthMs), on the virtual clock.
+class SimulatedAudioDevice : public AudioDevice {
+public:
+    double defaultLengthMs = 1000;
+    std::map<std::string, double> lengths;  // by file name, set by tests
+
+    SoundId load(const std::string& file, bool stream) override;
+    double lengthMs(SoundId sound) const override;
+    void start(int channel, SoundId sound, int loops, double nowMs) override;
+    void stop(int channel) override;
+    void pause(int channel, double nowMs) override;
+    void resume(int channel, double nowMs) override;
+    void setVolume(int channel, float volume) override;
+    void rewind(SoundId) override {}
+    std::vector<int> finishedChannels(double nowMs) override;
+
+    float deviceVolume(int channel) const;
+
+private:
+    struct Playing {
+        SoundId sound = 0;
+        double startedAt = 0, pausedAt = -1;
+        int loops = 0;
+        float volume = 1;
+        bool active = false;
+    };
+    std::vector<std::string> files_{""};
+    std::map<int, Playing> channels_;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(std::filesystem::path assetsDir = "assets");
+
+    ImageLibrary& images() override { return images_; }
+    TextMetrics& textMetrics() override { return metrics_; }
+    AudioDevice& audioDevice() override { return audio_; }
+    void pollEvents(Engine&) override {}
+    double now() const override { return now_; }
+    void advanceClock(double ms) override { now_ += ms; }
+    void present(Group&) override {}
+    // Set a drawing function (the desktop backend's off-screen renderer) to make screenshots work headless.
+    std::function<bool(Group&, const std::filesystem::path&)> screenshotter;
+    bool screenshot(Group& root, const std::filesystem::path& file) override {
+        return screenshotter ? screenshotter(root, file) : false;
+    }
+
+    SimulatedAudioDevice& simulatedAudio() { return audio_; }
+
+private:
+    ImageLibrary images_;
+    FixedTextMetrics metrics_;
+    SimulatedAudioDevice audio_;
+    double now_ = 0;
+};
+
+}  // namespace platform
