@@ -1,0 +1,106 @@
+// The shell's costs: a headless start-up up to its first frame, and a scene change to a scene of 40 objects.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/headless/headless.h"
+#include "shell/game.h"
+#include "shell/scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A busy room: a background, 30 overlays and hotspots, and a few texts.
+class FortyObjects : public creek::Scene {
+  public:
+    using Scene::Scene;
+    void build() override {
+        auto& display = game.engine.display;
+        display.newImageRect(view.get(), "images/bench_bg.jpg", 1440, 726);
+        for (int i = 0; i < 30; ++i) {
+            auto overlay =
+                display.newImageRect(view.get(), "images/bench_" + std::to_string(i) + ".png", 80, 60);
+            overlay->x = 40.f + 30 * i;
+            overlay->y = 100.f + 10 * (i % 5);
+            overlay->isVisible = i % 2 == 0;
+        }
+        for (int i = 0; i < 6; ++i) {
+            auto spot = display.newRect(view.get(), 100.f + 120 * i, 500, 100, 80);
+            spot->isVisible = false;
+            spot->isHitTestable = true;
+            spot->setTouchListener([this](const platform::TouchEvent&) { return game.busy == 0; });
+        }
+        for (int i = 0; i < 3; ++i) display.newText(view.get(), "A label", 200.f * i, 40, game.myFont, 24);
+    }
+};
+CREEK_SCENE("bench_room", FortyObjects);
+CREEK_SCENE("bench_room2", FortyObjects);
+
+struct Documents {
+    Documents() {
+        std::string pattern = (fs::temp_directory_path() / "creek_bench_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+    }
+    ~Documents() { fs::remove_all(path); }
+    fs::path path;
+};
+
+struct Headless {
+    explicit Headless(const fs::path& documents) {
+        system.documentsDir = documents;
+        engine = std::make_unique<platform::Engine>(backend, system, platform::Size{1920, 1080});
+        game = std::make_unique<creek::Game>(*engine);
+    }
+    class QuietSystem : public platform::System {
+      public:
+        void log(const std::string&) override {}
+    };
+    platform::HeadlessBackend backend{"no-assets"};
+    QuietSystem system;
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<creek::Game> game;
+};
+
+// A first launch (every save file written) through to the first frame.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto documents = std::make_unique<Documents>();
+        state.ResumeTiming();
+        {
+            Headless headless(documents->path);
+            headless.game->start();
+            headless.engine->advance(platform::frameMs);
+            benchmark::DoNotOptimize(headless.game->director.currentScene());
+        }
+        state.PauseTiming();
+        documents.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// changeScene to a 40-object scene and the swap: a cut (next frame), or a whole fade (61 frames).
+void BM_SceneChangeFortyObjects(benchmark::State& state) {
+    const bool fade = state.range(0) == 1;
+    Documents documents;
+    Headless headless(documents.path);
+    headless.game->start();
+    headless.engine->advance(platform::frameMs);
+    bool toSecond = true;
+    for (auto _ : state) {
+        headless.game->director.changeScene(toSecond ? "bench_room2" : "bench_room", fade ? "fade" : "");
+        headless.engine->advance(fade ? 1000 + platform::frameMs : platform::frameMs);
+        toSecond = !toSecond;
+    }
+    state.SetLabel(fade ? "fade" : "cut");
+}
+BENCHMARK(BM_SceneChangeFortyObjects)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The desktop backend: a landscape window showing the device-sized picture scaled to fit (with bars),
+// the mouse and touch screens as touches, sound through SDL_mixer, a 60 fps real-time clock.
+//
+// The game's loop:  while (!backend.quitRequested()) { backend.advanceClock(frameMs); engine.runFrame(); }
+// (run() does exactly this).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_images.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace platform {
+
+struct SdlBackendOptions {
+    std::filesystem::path assetsDir = "assets";
+    std::optional<Size> deviceSize;  // default: the largest 3:2-or-wider size in the desktop's usable area
+    bool fullscreen = false;
+    bool audio = true;
+    std::string title = "Creekside";
+};
+
+// The largest landscape size at least 3:2 wide that fits an area: the area itself when it is that wide,
+// else its whole width and two thirds of that in height.
+Size defaultDeviceSize(Size usable);
+// Where a picture of the given size sits when scaled to fit the output, centred with bars.
+SDL_FRect fitRect(Size output, Size picture);
+
+class SdlBackend : public Backend {
+public:
+    // Opens the window; throws std::runtime_error when no window or renderer can be made.
+    explicit SdlBackend(SdlBackendOptions options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Fixed for the whole run: make the Engine with it.
+    Size deviceSize() const { return deviceSize_; }
+
+    ImageLibrary& images() override { return images_; }
+    TextMetrics& textMetrics() override { return text_; }
+    AudioDevice& audioDevice() override { return audio_; }
+    void pollEvents(Engine& engine) override;
+    double now() const override;
+    void advanceClock(double ms) override;
+    void present(Group& root) override;
+    bool screenshot(Group& root, const std::filesystem::path& file) override;
+    bool quitRequested() const override { return quit_; }
+
+    SdlTextMetrics& text() { return text_; }
+    void toggleFullscreen();
+    // A window position (SDL's mouse coordinates) in device pixels.
+    Point toDevice(float windowX, float windowY) const;
+    // Runs frames until the window closes, or for the given number of frames.
+    void run(Engine& engine, std::uint64_t frames = 0);
+
+private:
+    int fingerId(SDL_FingerID finger, bool release);
+
+    SdlBackendOptions options_;
+    bool videoStarted_ = false;
+    Size deviceSize_;
+    SdlImageLibrary images_;
+    SdlTextMetrics text_;
+    SdlAudioDevice audio_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::uint64_t startCounter_ = 0;
+    double nextFrame_ = 0;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace platform

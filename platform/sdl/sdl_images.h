@@ -1,0 +1,37 @@
+// Image decoding for the desktop: premultiplied pixels for textures, light maps for masks.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/display/services.h"
+
+namespace platform {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Decodes a PNG or JPEG into RGBA32 with premultiplied alpha (how every texture is kept); null when absent.
+SurfacePtr loadPremultiplied(const std::filesystem::path& path);
+
+// The luminance of a mask image (times its alpha, so transparent parts hide); nothing when absent.
+std::optional<LightMap> decodeLightMap(const std::filesystem::path& path);
+
+// The image library with real mask pixels, decoded once per file and kept for hit-testing and drawing.
+class SdlImageLibrary : public ImageLibrary {
+public:
+    using ImageLibrary::ImageLibrary;
+    const LightMap* lightMap(const std::string& file) override;
+
+private:
+    std::unordered_map<std::string, std::optional<LightMap>> lightMaps_;
+};
+
+}  // namespace platform

@@ -1,0 +1,697 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// Cached pictures not drawn for this many frames are let go (and made again when needed).
+constexpr std::uint64_t keepImageFrames = 1800;
+constexpr std::uint64_t keepTextFrames = 120;
+constexpr std::uint64_t keepTargetFrames = 300;
+constexpr int labelPixelSize = 15;
+constexpr float labelWrapWidth = 220;
+const std::string labelFont = "DejaVu Sans";
+
+bool isEmpty(const Bounds& b) { return !(b.xMin < b.xMax && b.yMin < b.yMax); }
+
+Bounds emptyBounds() {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    return {inf, inf, -inf, -inf};
+}
+
+void extend(Bounds& b, Point p) {
+    b.xMin = std::min(b.xMin, p.x);
+    b.yMin = std::min(b.yMin, p.y);
+    b.xMax = std::max(b.xMax, p.x);
+    b.yMax = std::max(b.yMax, p.y);
+}
+
+Bounds unite(Bounds a, const Bounds& b) {
+    if (isEmpty(b)) return a;
+    extend(a, {b.xMin, b.yMin});
+    extend(a, {b.xMax, b.yMax});
+    return a;
+}
+
+Bounds intersect(const Bounds& a, const Bounds& b) {
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+}
+
+Bounds quadBounds(const std::array<Point, 4>& corners, const Affine& m, float margin) {
+    Bounds b = emptyBounds();
+    for (Point c : corners) extend(b, m.apply(c));
+    return {b.xMin - margin, b.yMin - margin, b.xMax + margin, b.yMax + margin};
+}
+
+std::array<Point, 4> boxCorners(float x0, float y0, float w, float h) {
+    return {Point{x0, y0}, Point{x0, y0 + h}, Point{x0 + w, y0 + h}, Point{x0 + w, y0}};
+}
+
+float screenScale(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+bool isGroupLike(const DisplayObject& obj) {
+    return obj.kind() == ObjectKind::group || obj.kind() == ObjectKind::emitter;
+}
+
+// Whether drawing the object puts down more than one picture (then its opacity needs a layer of its own,
+// else the pictures' overlaps would show through each other).
+int drawnPieces(const DisplayObject& obj, int enough) {
+    if (!obj.isVisible || obj.alpha <= 0) return 0;
+    if (!isGroupLike(obj)) return 1;
+    int n = 0;
+    for (const auto& child : static_cast<const Group&>(obj).children()) {
+        n += drawnPieces(*child, enough - n);
+        if (n >= enough) break;
+    }
+    return n;
+}
+
+// A colour of its own for each missing picture, told apart from its neighbours by hue.
+Color placeholderColor(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    float hue = static_cast<float>(h % 360), sat = 0.35f + static_cast<float>((h >> 9) % 30) / 100.f;
+    float val = 0.6f + static_cast<float>((h >> 17) % 30) / 100.f;
+    float c = val * sat, x = c * (1 - std::fabs(std::fmod(hue / 60.f, 2.f) - 1)), m = val - c;
+    float r = 0, g = 0, b = 0;
+    int sector = static_cast<int>(hue / 60.f) % 6;
+    if (sector == 0) r = c, g = x;
+    else if (sector == 1) r = x, g = c;
+    else if (sector == 2) g = c, b = x;
+    else if (sector == 3) g = x, b = c;
+    else if (sector == 4) r = x, b = c;
+    else r = c, b = x;
+    return {r + m, g + m, b + m, 1};
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+std::string fileLabel(const std::string& file) { return std::filesystem::path(file).filename().string(); }
+
+}  // namespace
+
+Color pixelAt(const SDL_Surface& surface, int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch +
+                    4 * x;
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+// ---- SdlRenderer ----
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageLibrary& images, SdlTextMetrics& text)
+    : renderer_(renderer), images_(images), text_(text) {
+    using F = SDL_BlendFactor;
+    auto compose = [](F srcColor, F dstColor, F srcAlpha, F dstAlpha) {
+        return SDL_ComposeCustomBlendMode(srcColor, dstColor, SDL_BLENDOPERATION_ADD, srcAlpha, dstAlpha,
+                                          SDL_BLENDOPERATION_ADD);
+    };
+    // Premultiplied colour throughout: src + dst (1 - srcA) is plain "over".
+    normal_ = compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
+                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    additive_ = compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE);
+    // 1 - (1 - src)(1 - dst) = src + dst (1 - src).
+    screen_ = compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDFACTOR_ONE,
+                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    multiplyByAlpha_ = compose(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO,
+                               SDL_BLENDFACTOR_SRC_ALPHA);
+    SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    fullBlending_ = probe && SDL_SetTextureBlendMode(probe, normal_) == 0 &&
+                    SDL_SetTextureBlendMode(probe, multiplyByAlpha_) == 0 &&
+                    SDL_SetRenderDrawBlendMode(renderer_, normal_) == 0;
+    if (probe) SDL_DestroyTexture(probe);
+    if (!fullBlending_) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        SDL_Log("renderer %s lacks custom blend modes: masks and screen blending are left out", info.name);
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    auto destroy = [](auto& cache) {
+        for (auto& [key, entry] : cache)
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+    };
+    destroy(imageTextures_);
+    destroy(masks_);
+    destroy(labels_);
+    destroy(texts_);
+    for (auto& t : targets_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, pic] : snapshots_)
+        if (pic.picture.texture) SDL_DestroyTexture(pic.picture.texture);
+    if (frame_) SDL_DestroyTexture(frame_);
+}
+
+SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs) {
+    now_ = nowMs;
+    ++frameNumber_;
+    int w = std::max(1, static_cast<int>(std::ceil(deviceSize.width)));
+    int h = std::max(1, static_cast<int>(std::ceil(deviceSize.height)));
+    if (!frame_ || frameSize_.width != static_cast<float>(w) || frameSize_.height != static_cast<float>(h)) {
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!frame_) {
+            SDL_Log("cannot make a %dx%d frame: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+        frameSize_ = {static_cast<float>(w), static_cast<float>(h)};
+    }
+    canvases_.clear();
+    pushCanvas({frame_, 0, 0, w, h});
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawObject(root, Affine{}, 1);
+    popCanvas();
+    if (frameNumber_ % 60 == 0) sweepCaches();
+    return frame_;
+}
+
+SurfacePtr SdlRenderer::readFrame() {
+    if (!frame_) return nullptr;
+    int w = static_cast<int>(frameSize_.width), h = static_cast<int>(frameSize_.height);
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return nullptr;
+    SDL_SetRenderTarget(renderer_, frame_);
+    int failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (failed) {
+        SDL_Log("cannot read the frame back: %s", SDL_GetError());
+        return nullptr;
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch;
+        for (int x = 0; x < w; ++x) row[4 * x + 3] = 255;
+    }
+    return out;
+}
+
+bool SdlRenderer::saveFrame(const std::filesystem::path& file) {
+    SurfacePtr pixels = readFrame();
+    if (!pixels) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+        SDL_Log("cannot write %s: %s", file.string().c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+// ---- The tree ----
+
+void SdlRenderer::drawObject(DisplayObject& obj, const Affine& parent, float parentAlpha) {
+    if (!obj.isVisible || obj.alpha <= 0) return;
+    float alpha = std::min(parentAlpha * obj.alpha, 1.f);
+    Affine m = parent * obj.localTransform();
+    const CachedTexture* mask = obj.mask && fullBlending_ ? maskTexture(obj.mask->file) : nullptr;
+    bool layered = fullBlending_ && isGroupLike(obj) && alpha < 1 && drawnPieces(obj, 2) > 1;
+    if (!mask && !layered) {
+        drawContent(obj, m, alpha, obj.blendMode);
+        return;
+    }
+    Bounds region = drawnBounds(obj, m);
+    if (mask) {
+        const Mask& mk = *obj.mask;
+        Affine mm = m * Affine::make(mk.x, mk.y, mk.rotation, mk.xScale, mk.yScale);
+        region = intersect(region, quadBounds(boxCorners(-mk.width / 2, -mk.height / 2, mk.width, mk.height), mm, 1));
+    }
+    if (!beginLayer(region)) return;
+    drawContent(obj, m, 1, BlendMode::normal);
+    if (mask) applyMask(obj, m, *mask);
+    Canvas layer = endLayer();
+    composite(layer, alpha, blendMode(obj.blendMode));
+    releaseTarget(layer.target);
+}
+
+void SdlRenderer::drawContent(DisplayObject& obj, const Affine& m, float alpha, BlendMode blend) {
+    switch (obj.kind()) {
+        case ObjectKind::group:
+        case ObjectKind::emitter:
+            for (const auto& child : static_cast<Group&>(obj).children()) drawObject(*child, m, alpha);
+            break;
+        case ObjectKind::image:
+            drawImage(static_cast<Image&>(obj), m, alpha, blend);
+            break;
+        case ObjectKind::sprite:
+            drawSprite(static_cast<Sprite&>(obj), m, alpha, blend);
+            break;
+        case ObjectKind::text:
+            drawText(static_cast<Text&>(obj), m, alpha, blend);
+            break;
+        case ObjectKind::snapshot:
+            drawSnapshot(static_cast<Snapshot&>(obj), m, alpha, blend);
+            break;
+        case ObjectKind::rect:
+        case ObjectKind::roundedRect:
+        case ObjectKind::circle:
+        case ObjectKind::polygon:
+            drawShape(obj, m, alpha, blend);
+            break;
+    }
+}
+
+void SdlRenderer::drawImage(Image& image, const Affine& m, float alpha, BlendMode blend) {
+    const CachedTexture* t = image.missing ? nullptr : imageTexture(image.file);
+    if (!t) {
+        drawPlaceholder(image, image.file, fileLabel(image.file), m, alpha, blend);
+        return;
+    }
+    QuadSpec q{image.localCorners(), 0, 0, 1, 1, image.tint, alpha, &image.filter, now_};
+    drawQuad(t->texture, q, m, blend);
+}
+
+void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, BlendMode blend) {
+    if (!sprite.sheet) return;
+    const ImageSheet& sheet = *sprite.sheet;
+    int frame = sprite.sheetFrame();
+    const CachedTexture* t = sheet.missing ? nullptr : imageTexture(sheet.file);
+    if (!t) {
+        drawPlaceholder(sprite, sheet.file, fileLabel(sheet.file) + "\n#" + std::to_string(frame), m, alpha, blend);
+        return;
+    }
+    Point origin = sheet.frameOrigin(frame);
+    float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+    QuadSpec q{sprite.localCorners(),
+               origin.x / tw,
+               origin.y / th,
+               (origin.x + static_cast<float>(sheet.frameWidth)) / tw,
+               (origin.y + static_cast<float>(sheet.frameHeight)) / th,
+               sprite.tint,
+               alpha,
+               &sprite.filter,
+               now_};
+    drawQuad(t->texture, q, m, blend);
+}
+
+void SdlRenderer::drawText(Text& text, const Affine& m, float alpha, BlendMode blend) {
+    if (text.lines().empty()) return;
+    // Drawn at its size on screen, so that scaled text stays sharp.
+    int pixelSize = static_cast<int>(std::lround(text.fontSize() * screenScale(m)));
+    if (pixelSize < 1) return;
+    pixelSize = std::min(pixelSize, 1024);
+    std::string key = text.font() + '\x1f' + std::to_string(pixelSize) + '\x1f' +
+                      std::to_string(static_cast<int>(text.align()));
+    for (const auto& line : text.lines()) key += '\x1f' + line;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        RenderedText rendered = text_.render(text.lines(), text.font(), pixelSize, text.align());
+        it = texts_.emplace(key, makeTexture(rendered.surface.get())).first;
+    }
+    CachedTexture& t = it->second;
+    t.lastUsed = frameNumber_;
+    if (!t.texture) return;
+    float k = text.fontSize() / static_cast<float>(pixelSize);
+    float w = static_cast<float>(t.width) * k, h = static_cast<float>(t.height) * k;
+    Bounds box = text.localBox();
+    float x0 = text.align() == TextAlign::left     ? box.xMin
+               : text.align() == TextAlign::center ? (box.xMin + box.xMax - w) / 2
+                                                   : box.xMax - w;
+    QuadSpec q{boxCorners(x0, box.yMin, w, h), 0, 0, 1, 1, text.tint, alpha, nullptr, now_};
+    drawQuad(t.texture, q, m, blend);
+}
+
+void SdlRenderer::drawShape(DisplayObject& obj, const Affine& m, float alpha, BlendMode blend) {
+    Bounds box = obj.localBox();
+    Point centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+    float scale = screenScale(m);
+    std::vector<Point> outline;
+    switch (obj.kind()) {
+        case ObjectKind::rect: {
+            auto corners = obj.localCorners();
+            outline.assign(corners.begin(), corners.end());
+            break;
+        }
+        case ObjectKind::roundedRect: {
+            float r = static_cast<RoundedRect&>(obj).cornerRadius;
+            outline = roundedRectOutline(box, r, std::clamp(static_cast<int>(r * scale / 3), 3, 16));
+            break;
+        }
+        case ObjectKind::circle: {
+            float r = static_cast<Circle&>(obj).radius;
+            outline = circleOutline(r, circleSegments(r * scale));
+            for (Point& p : outline) p = {p.x + centre.x, p.y + centre.y};
+            break;
+        }
+        case ObjectKind::polygon:
+            outline = static_cast<Polygon&>(obj).vertices;
+            for (Point& p : outline) p = {p.x + centre.x, p.y + centre.y};
+            break;
+        default:
+            return;
+    }
+    Affine cm = toCanvas(m);
+    mesh_.clear();
+    appendPolygon(mesh_, outline, premultiplied(obj.tint, alpha), cm);
+    if (obj.kind() == ObjectKind::rect || obj.kind() == ObjectKind::roundedRect) {
+        const Rect& r = static_cast<Rect&>(obj);
+        if (r.strokeWidth > 0 && r.strokeColor.a > 0)
+            appendStroke(mesh_, outline, r.strokeWidth, premultiplied(r.strokeColor, alpha), cm);
+    }
+    submit(nullptr, blendMode(blend));
+}
+
+void SdlRenderer::drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha, BlendMode blend) {
+    SnapshotPicture& pic = snapshots_[&snapshot];
+    if (pic.owner.lock().get() != &snapshot) {  // a new snapshot where an old one lived
+        if (pic.picture.texture) SDL_DestroyTexture(pic.picture.texture);
+        pic = SnapshotPicture{snapshot.weak_from_this(), {}, 0};
+    }
+    int w = std::clamp(static_cast<int>(std::lround(snapshot.width)), 1, 8192);
+    int h = std::clamp(static_cast<int>(std::lround(snapshot.height)), 1, 8192);
+    if (pic.picture.width != w || pic.picture.height != h) {
+        if (pic.picture.texture) SDL_DestroyTexture(pic.picture.texture);
+        pic.picture = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+        if (pic.picture.texture) SDL_SetTextureScaleMode(pic.picture.texture, SDL_ScaleModeLinear);
+        pic.version = 0;
+    }
+    if (!pic.picture.texture) return;
+    if (pic.version != snapshot.version) {
+        // Its own root: the group drawn about the picture's centre.
+        pushCanvas({pic.picture.texture, 0, 0, w, h});
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        drawObject(*snapshot.group, Affine{1, 0, 0, 1, static_cast<float>(w) / 2, static_cast<float>(h) / 2}, 1);
+        popCanvas();
+        pic.version = snapshot.version;
+    }
+    pic.picture.lastUsed = frameNumber_;
+    QuadSpec q{snapshot.localCorners(), 0, 0, 1, 1, snapshot.tint, alpha, &snapshot.filter, now_};
+    drawQuad(pic.picture.texture, q, m, blend);
+}
+
+void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
+                                  const Affine& m, float alpha, BlendMode blend) {
+    Color fill = times(placeholderColor(name), obj.tint);
+    QuadSpec q{obj.localCorners(), 0, 0, 1, 1, fill, alpha, &obj.filter, now_};
+    drawQuad(nullptr, q, m, blend);
+
+    // The file name, at a small size on screen, shrunk to fit the rectangle.
+    const CachedTexture* t = labelTexture(label);
+    float scale = screenScale(m);
+    if (!t || scale <= 0) return;
+    Bounds box = obj.localBox();
+    float w = static_cast<float>(t->width) / scale, h = static_cast<float>(t->height) / scale;
+    float fit = std::min({1.f, box.width() * 0.92f / w, box.height() * 0.92f / h});
+    if (fit <= 0) return;
+    w *= fit;
+    h *= fit;
+    float luminance = 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b;
+    Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
+    QuadSpec text{boxCorners((box.xMin + box.xMax - w) / 2, (box.yMin + box.yMax - h) / 2, w, h),
+                  0, 0, 1, 1, ink, alpha * fill.a, nullptr, now_};
+    drawQuad(t->texture, text, m, blend);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, BlendMode blend) {
+    mesh_.clear();
+    appendQuad(mesh_, quad, toCanvas(m));
+    submit(texture, blendMode(blend));
+}
+
+void SdlRenderer::submit(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (mesh_.empty()) return;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                       mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+}
+
+// ---- Layers ----
+
+void SdlRenderer::pushCanvas(const Canvas& canvas) {
+    canvases_.push_back(canvas);
+    SDL_SetRenderTarget(renderer_, canvas.target);
+}
+
+void SdlRenderer::popCanvas() {
+    canvases_.pop_back();
+    SDL_SetRenderTarget(renderer_, canvases_.empty() ? nullptr : canvases_.back().target);
+}
+
+bool SdlRenderer::beginLayer(Bounds region) {
+    const Canvas& current = canvases_.back();
+    region = intersect(region, {static_cast<float>(current.x), static_cast<float>(current.y),
+                                static_cast<float>(current.x + current.width),
+                                static_cast<float>(current.y + current.height)});
+    if (isEmpty(region)) return false;
+    int x0 = static_cast<int>(std::floor(region.xMin)), y0 = static_cast<int>(std::floor(region.yMin));
+    int x1 = static_cast<int>(std::ceil(region.xMax)), y1 = static_cast<int>(std::ceil(region.yMax));
+    SDL_Texture* target = pooledTarget(x1 - x0, y1 - y0);
+    if (!target) return false;
+    pushCanvas({target, x0, y0, x1 - x0, y1 - y0});
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+SdlRenderer::Canvas SdlRenderer::endLayer() {
+    Canvas layer = canvases_.back();
+    popCanvas();
+    return layer;
+}
+
+void SdlRenderer::composite(const Canvas& layer, float alpha, SDL_BlendMode mode) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(layer.target, nullptr, nullptr, &tw, &th);
+    const Canvas& current = canvases_.back();
+    float u = static_cast<float>(layer.width) / static_cast<float>(tw);
+    float v = static_cast<float>(layer.height) / static_cast<float>(th);
+    QuadSpec q{boxCorners(static_cast<float>(layer.x - current.x), static_cast<float>(layer.y - current.y),
+                          static_cast<float>(layer.width), static_cast<float>(layer.height)),
+               0, 0, u, v, Color{}, alpha, nullptr, now_};
+    mesh_.clear();
+    appendQuad(mesh_, q, Affine{});
+    submit(layer.target, mode);
+}
+
+void SdlRenderer::applyMask(const DisplayObject& obj, const Affine& m, const CachedTexture& mask) {
+    // The mask's light drawn into a layer of its own (dark all round it), then multiplied into the content.
+    const Canvas content = canvases_.back();
+    if (!beginLayer({static_cast<float>(content.x), static_cast<float>(content.y),
+                     static_cast<float>(content.x + content.width), static_cast<float>(content.y + content.height)}))
+        return;
+    const Mask& mk = *obj.mask;
+    Affine mm = m * Affine::make(mk.x, mk.y, mk.rotation, mk.xScale, mk.yScale);
+    QuadSpec q{boxCorners(-mk.width / 2, -mk.height / 2, mk.width, mk.height), 0, 0, 1, 1, Color{}, 1, nullptr,
+               now_};
+    drawQuad(mask.texture, q, mm, BlendMode::normal);
+    Canvas light = endLayer();
+    composite(light, 1, multiplyByAlpha_);
+    releaseTarget(light.target);
+}
+
+SDL_Texture* SdlRenderer::pooledTarget(int width, int height) {
+    PooledTarget* best = nullptr;
+    for (auto& t : targets_) {
+        if (t.inUse || t.width < width || t.height < height) continue;
+        if (!best || t.width * t.height < best->width * best->height) best = &t;
+    }
+    if (!best) {
+        // Rounded up, so that a layer that grows a little from frame to frame keeps its texture.
+        int w = (width + 127) / 128 * 128, h = (height + 127) / 128 * 128;
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t) {
+            SDL_Log("cannot make a %dx%d layer: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        targets_.push_back({t, w, h});
+        best = &targets_.back();
+    }
+    best->inUse = true;
+    best->lastUsed = frameNumber_;
+    return best->texture;
+}
+
+void SdlRenderer::releaseTarget(SDL_Texture* texture) {
+    for (auto& t : targets_)
+        if (t.texture == texture) t.inUse = false;
+}
+
+// ---- Helpers ----
+
+Bounds SdlRenderer::drawnBounds(const DisplayObject& obj, const Affine& m) const {
+    if (!obj.isVisible || obj.alpha <= 0) return emptyBounds();
+    if (isGroupLike(obj)) {
+        Bounds b = emptyBounds();
+        for (const auto& child : static_cast<const Group&>(obj).children())
+            b = unite(b, drawnBounds(*child, m * child->localTransform()));
+        return b;
+    }
+    float margin = 2 + filterMargin(obj.filter) * screenScale(m);
+    if (obj.kind() == ObjectKind::text) margin += static_cast<const Text&>(obj).fontSize() * screenScale(m);
+    if (obj.kind() == ObjectKind::rect || obj.kind() == ObjectKind::roundedRect)
+        margin += static_cast<const Rect&>(obj).strokeWidth * screenScale(m);
+    return quadBounds(obj.localCorners(), m, margin);
+}
+
+Affine SdlRenderer::toCanvas(const Affine& m) const {
+    const Canvas& c = canvases_.back();
+    return Affine{1, 0, 0, 1, -static_cast<float>(c.x), -static_cast<float>(c.y)} * m;
+}
+
+SDL_BlendMode SdlRenderer::blendMode(BlendMode mode) const {
+    if (!fullBlending_) return mode == BlendMode::normal ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+    switch (mode) {
+        case BlendMode::additive:
+            return additive_;
+        case BlendMode::screen:
+            return screen_;
+        case BlendMode::normal:
+            break;
+    }
+    return normal_;
+}
+
+SdlRenderer::CachedTexture SdlRenderer::makeTexture(SDL_Surface* surface) {
+    CachedTexture t;
+    t.lastUsed = frameNumber_;
+    if (!surface) return t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!t.texture) {
+        SDL_Log("cannot make a texture: %s", SDL_GetError());
+        return t;
+    }
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    t.width = surface->w;
+    t.height = surface->h;
+    return t;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::imageTexture(const std::string& file) {
+    auto it = imageTextures_.find(file);
+    if (it == imageTextures_.end()) {
+        SurfacePtr pixels = loadPremultiplied(images_.resolve(file));
+        it = imageTextures_.emplace(file, makeTexture(pixels.get())).first;
+    }
+    it->second.lastUsed = frameNumber_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::maskTexture(const std::string& file) {
+    auto it = masks_.find(file);
+    if (it == masks_.end()) {
+        // The light as alpha, once per file; the library's copy for hit-testing is used when it has one.
+        std::optional<LightMap> own;
+        const LightMap* light = images_.lightMap(file);
+        if (!light && (own = decodeLightMap(images_.resolve(file)))) light = &*own;
+        SurfacePtr pixels;
+        if (light && light->width > 0 && light->height > 0) {
+            pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, light->width, light->height, 32, SDL_PIXELFORMAT_RGBA32));
+            for (int y = 0; pixels && y < light->height; ++y) {
+                auto* row = static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+                for (int x = 0; x < light->width; ++x) {
+                    std::uint8_t l = light->at(x, y);
+                    row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = row[4 * x + 3] = l;
+                }
+            }
+        }
+        it = masks_.emplace(file, makeTexture(pixels.get())).first;
+    }
+    it->second.lastUsed = frameNumber_;
+    return it->second.texture ? &it->second : nullptr;  // none: a missing mask shows everything
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::labelTexture(const std::string& label) {
+    auto it = labels_.find(label);
+    if (it == labels_.end()) {
+        TextLayout layout = text_.layout(label, labelFont, labelPixelSize, labelWrapWidth);
+        RenderedText rendered = text_.render(layout.lines, labelFont, labelPixelSize, TextAlign::center);
+        it = labels_.emplace(label, makeTexture(rendered.surface.get())).first;
+    }
+    it->second.lastUsed = frameNumber_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlRenderer::sweepCaches() {
+    auto sweep = [this](auto& cache, std::uint64_t keep) {
+        std::erase_if(cache, [&](auto& item) {
+            const auto& entry = item.second;
+            if (frameNumber_ - entry.lastUsed <= keep) return false;
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+            return true;
+        });
+    };
+    sweep(imageTextures_, keepImageFrames);
+    sweep(masks_, keepImageFrames);
+    sweep(labels_, keepImageFrames);
+    sweep(texts_, keepTextFrames);
+    std::erase_if(snapshots_, [&](auto& item) {
+        const SnapshotPicture& pic = item.second;
+        if (!pic.owner.expired() && frameNumber_ - pic.picture.lastUsed <= keepImageFrames) return false;
+        if (pic.picture.texture) SDL_DestroyTexture(pic.picture.texture);
+        return true;
+    });
+    std::erase_if(targets_, [&](PooledTarget& t) {
+        if (t.inUse || frameNumber_ - t.lastUsed <= keepTargetFrames) return false;
+        SDL_DestroyTexture(t.texture);
+        return true;
+    });
+}
+
+// ---- Off screen ----
+
+OffscreenRenderer::OffscreenRenderer(ImageLibrary& images, Size deviceSize) : deviceSize_(deviceSize) {
+    bool chooseDriver = false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // No display is needed: SDL's off-screen driver, unless the caller chose a driver.
+        const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+        chooseDriver = !chosen || !*chosen;
+        if (chooseDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (chooseDriver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!videoStarted_) {
+        SDL_Log("no video for off-screen drawing: %s", SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!window_) window_ = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        SDL_Log("no off-screen window: %s", SDL_GetError());
+        return;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdlRenderer_) {
+        SDL_Log("no off-screen renderer: %s", SDL_GetError());
+        return;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images, text_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SurfacePtr OffscreenRenderer::render(Group& root, double nowMs) {
+    if (!renderer_ || !renderer_->renderFrame(root, deviceSize_, nowMs)) return nullptr;
+    return renderer_->readFrame();
+}
+
+bool OffscreenRenderer::screenshot(Group& root, const std::filesystem::path& file, double nowMs) {
+    if (!renderer_ || !renderer_->renderFrame(root, deviceSize_, nowMs)) return false;
+    return renderer_->saveFrame(file);
+}
+
+std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
+                                                                                       Size deviceSize) {
+    auto holder = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
+    return [holder, &images, deviceSize](Group& root, const std::filesystem::path& file) {
+        if (!*holder) *holder = std::make_unique<OffscreenRenderer>(images, deviceSize);
+        return (*holder)->screenshot(root, file);
+    };
+}
+
+}  // namespace platform

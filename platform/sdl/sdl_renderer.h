@@ -1,0 +1,151 @@
+// Draws the display tree with an SDL_Renderer into a picture of the device's size: images and sheets as
+// textured meshes, shapes as triangles, masks, group opacity and snapshots through render targets.
+// Every texture holds premultiplied colour, so layers compose exactly and screen blending is one blend mode.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/display/services.h"
+#include "platform/sdl/mesh.h"
+#include "platform/sdl/sdl_images.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace platform {
+
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, ImageLibrary& images, SdlTextMetrics& text);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Draws the tree over black into the frame (a target of the device's size, kept) and returns it.
+    SDL_Texture* renderFrame(Group& root, Size deviceSize, double nowMs);
+    SDL_Texture* frame() const { return frame_; }
+    // The last frame read back, RGBA32, opaque.
+    SurfacePtr readFrame();
+    bool saveFrame(const std::filesystem::path& file);
+
+    // False on a renderer without custom blend modes (the software one): masks and screen blending are
+    // then left out rather than drawn wrong.
+    bool fullBlending() const { return fullBlending_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Canvas {
+        SDL_Texture* target = nullptr;
+        int x = 0, y = 0, width = 0, height = 0;  // its place in the root's pixels
+    };
+    struct PooledTarget {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool inUse = false;
+        std::uint64_t lastUsed = 0;
+    };
+    struct SnapshotPicture {
+        Ref<DisplayObject> owner;
+        CachedTexture picture;
+        unsigned version = 0;
+    };
+
+    void drawObject(DisplayObject& obj, const Affine& parent, float parentAlpha);
+    void drawContent(DisplayObject& obj, const Affine& m, float alpha, BlendMode blend);
+    void drawImage(Image& image, const Affine& m, float alpha, BlendMode blend);
+    void drawSprite(Sprite& sprite, const Affine& m, float alpha, BlendMode blend);
+    void drawText(Text& text, const Affine& m, float alpha, BlendMode blend);
+    void drawShape(DisplayObject& obj, const Affine& m, float alpha, BlendMode blend);
+    void drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha, BlendMode blend);
+    void drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
+                         const Affine& m, float alpha, BlendMode blend);
+    void drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, BlendMode blend);
+    void submit(SDL_Texture* texture, SDL_BlendMode mode);
+
+    // Off-screen layers: drawing goes into a cleared target covering region until endLayer.
+    bool beginLayer(Bounds region);
+    Canvas endLayer();
+    void composite(const Canvas& layer, float alpha, SDL_BlendMode mode);
+    void applyMask(const DisplayObject& obj, const Affine& m, const CachedTexture& mask);
+    SDL_Texture* pooledTarget(int width, int height);
+    void releaseTarget(SDL_Texture* texture);
+    void pushCanvas(const Canvas& canvas);
+    void popCanvas();
+
+    Bounds drawnBounds(const DisplayObject& obj, const Affine& m) const;
+    Affine toCanvas(const Affine& m) const;
+    SDL_BlendMode blendMode(BlendMode mode) const;
+
+    const CachedTexture* imageTexture(const std::string& file);
+    const CachedTexture* maskTexture(const std::string& file);
+    const CachedTexture* labelTexture(const std::string& label);
+    CachedTexture makeTexture(SDL_Surface* surface);
+    void sweepCaches();
+
+    SDL_Renderer* renderer_;
+    ImageLibrary& images_;
+    SdlTextMetrics& text_;
+    bool fullBlending_ = true;
+    SDL_BlendMode normal_, additive_, screen_, multiplyByAlpha_;
+
+    SDL_Texture* frame_ = nullptr;
+    Size frameSize_;
+    double now_ = 0;
+    std::uint64_t frameNumber_ = 0;
+    std::vector<Canvas> canvases_;
+    Mesh mesh_;
+
+    std::unordered_map<std::string, CachedTexture> imageTextures_;  // null texture: the file is missing
+    std::unordered_map<std::string, CachedTexture> masks_;
+    std::unordered_map<std::string, CachedTexture> labels_;
+    std::unordered_map<std::string, CachedTexture> texts_;
+    std::unordered_map<const Snapshot*, SnapshotPicture> snapshots_;
+    std::vector<PooledTarget> targets_;
+};
+
+// A renderer of its own with no window on screen (SDL's off-screen video driver when no video is running):
+// for screenshots of headless play, tests and benchmarks.
+class OffscreenRenderer {
+public:
+    OffscreenRenderer(ImageLibrary& images, Size deviceSize);
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    // Draws the tree and reads the picture back (null when no renderer could be made).
+    SurfacePtr render(Group& root, double nowMs = 0);
+    bool screenshot(Group& root, const std::filesystem::path& file, double nowMs = 0);
+    SdlRenderer& renderer() { return *renderer_; }
+    SdlTextMetrics& text() { return text_; }
+    Size deviceSize() const { return deviceSize_; }
+
+private:
+    Size deviceSize_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SdlTextMetrics text_;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// What HeadlessBackend::screenshotter wants: the tree drawn off screen into a PNG. The renderer is made on
+// the first screenshot, so headless play that takes none never starts SDL.
+std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
+                                                                                       Size deviceSize);
+
+// A pixel of an RGBA32 surface.
+Color pixelAt(const SDL_Surface& surface, int x, int y);
+
+}  // namespace platform

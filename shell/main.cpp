@@ -1,0 +1,224 @@
+// creekside: the game in a window, or headless scripted play (--headless --script FILE) on a virtual clock.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/headless/headless.h"
+#include "shell/game.h"
+#include "shell/script.h"
+#include "text/text_tables.h"
+
+#ifdef CREEK_HAVE_SDL
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_system.h"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* usageText =
+    "usage: creekside [--headless --script FILE] [--data-dir DIR] [--assets DIR] [--size WxH]\n"
+    "                 [--insets L,T,R,B] [--platform NAME] [--environment device|simulator]\n"
+    "                 [--language CODE] [--store apple|amazon|google|none] [--seed N]\n";
+
+struct BadArgument {
+    std::string message;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> script;
+    std::optional<fs::path> dataDir, assets;
+    std::optional<platform::Size> size;
+    platform::Insets insets;
+    std::optional<std::string> platformName, language;
+    std::string environment = "device";
+    std::string store = "none";
+    std::optional<std::uint64_t> seed;
+};
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    if (!text.empty() && text.back() == separator) parts.emplace_back();
+    return parts;
+}
+
+double numberArgument(const std::string& option, const std::string& text, double least) {
+    const auto value = creek::parseNumber(text);
+    if (!value || *value < least) throw BadArgument{option + ": \"" + text + "\" is not a fitting number"};
+    return *value;
+}
+
+std::string oneOf(const std::string& option, const std::string& value, const std::set<std::string>& allowed) {
+    if (!allowed.contains(value)) throw BadArgument{option + ": \"" + value + "\" is not one of the choices"};
+    return value;
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (i + 1 >= argc) throw BadArgument{option == "--help" ? "" : option + " needs a value"};
+        const std::string value = argv[++i];
+        if (option == "--script") {
+            options.script = value;
+        } else if (option == "--data-dir") {
+            options.dataDir = value;
+        } else if (option == "--assets") {
+            options.assets = value;
+        } else if (option == "--size") {
+            const auto parts = split(value, 'x');
+            if (parts.size() != 2) throw BadArgument{"--size wants WxH, such as 1920x1080"};
+            const double width = numberArgument(option, parts[0], 1),
+                         height = numberArgument(option, parts[1], 1);
+            if (width != static_cast<int>(width) || height != static_cast<int>(height))
+                throw BadArgument{"--size wants whole pixels"};
+            options.size = platform::Size{static_cast<float>(width), static_cast<float>(height)};
+        } else if (option == "--insets") {
+            const auto parts = split(value, ',');
+            if (parts.size() != 4) throw BadArgument{"--insets wants L,T,R,B"};
+            options.insets = {static_cast<float>(numberArgument(option, parts[0], 0)),
+                              static_cast<float>(numberArgument(option, parts[1], 0)),
+                              static_cast<float>(numberArgument(option, parts[2], 0)),
+                              static_cast<float>(numberArgument(option, parts[3], 0))};
+        } else if (option == "--platform") {
+            options.platformName = oneOf(option, value, {"Mac OS X", "Win", "Linux", "iPhone OS", "Android"});
+        } else if (option == "--environment") {
+            options.environment = oneOf(option, value, {"device", "simulator"});
+        } else if (option == "--language") {
+            options.language = value;
+        } else if (option == "--store") {
+            options.store = oneOf(option, value, {"apple", "amazon", "google", "none"});
+        } else if (option == "--seed") {
+            const double seed = numberArgument(option, value, 0);
+            if (seed != static_cast<double>(static_cast<std::uint64_t>(seed)))
+                throw BadArgument{"--seed wants a whole number"};
+            options.seed = static_cast<std::uint64_t>(seed);
+        } else {
+            throw BadArgument{"unknown option " + option};
+        }
+    }
+    if (options.headless != options.script.has_value())
+        throw BadArgument{"--headless and --script FILE go together"};
+    return options;
+}
+
+// The per-user data folder, as the desktop backend's own choice would be on this system.
+fs::path defaultDataDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "creekside";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/creekside";
+    return fs::current_path() / "documents";
+}
+
+fs::path assetsDir(const Options& options) {
+    if (options.assets) return *options.assets;
+    std::error_code error;
+    if (fs::is_directory(CREEK_INSTALLED_ASSETS, error)) return CREEK_INSTALLED_ASSETS;
+    return "assets";
+}
+
+// The language the system prefers, as its locale names it ("fr_CA.UTF-8").
+std::string systemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return "en";
+}
+
+void configure(platform::System& system, const Options& options, const std::string& defaultPlatform) {
+    system.documentsDir = options.dataDir               ? *options.dataDir
+                          : system.documentsDir.empty() ? defaultDataDir()
+                                                        : system.documentsDir;
+    std::error_code error;
+    fs::create_directories(system.documentsDir, error);
+    if (options.language) system.preferredLanguage = *options.language;
+    system.platformName = options.platformName.value_or(defaultPlatform);
+    system.environment = options.environment;
+    system.insets = options.insets;
+}
+
+int runHeadless(const Options& options) {
+    platform::Size size = options.size.value_or(platform::Size{1920, 1080});
+    platform::HeadlessBackend backend(assetsDir(options));
+#ifdef CREEK_HAVE_SDL
+    backend.screenshotter = platform::makeOffscreenScreenshotter(backend.images(), size);
+#endif
+    platform::System system;
+    system.preferredLanguage = systemLanguage();
+    configure(system, options, "Mac OS X");
+
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (*options.script != "-") {
+        file.open(*options.script);
+        if (!file) {
+            std::cerr << "creekside: cannot read the script " << *options.script << "\n";
+            return 2;
+        }
+        in = &file;
+    }
+
+    platform::Engine engine(backend, system, size, options.seed.value_or(1));
+    creek::Game game(engine, options.store);
+    game.start();
+    creek::Script script(game);
+    return script.run(*in, *options.script, std::cerr);
+}
+
+int runWindow(const Options& options) {
+#ifdef CREEK_HAVE_SDL
+    try {
+        platform::SdlBackend backend({.assetsDir = assetsDir(options), .deviceSize = options.size});
+        const std::vector<std::string> languages(text::supportedLanguages.begin(),
+                                                 text::supportedLanguages.end());
+        platform::SdlSystem system(
+            {.documentsDir = options.dataDir.value_or(fs::path()), .supportedLanguages = languages});
+        configure(system, options, system.platformName);
+        platform::Engine engine(backend, system, backend.deviceSize(),
+                                options.seed.value_or(std::random_device{}()));
+        creek::Game game(engine, options.store);
+        game.start();
+        backend.run(engine);
+        return 0;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "creekside: " << error.what() << "\n";
+        return 1;
+    }
+#else
+    (void)options;
+    std::cerr << "creekside: this build has no window backend; use --headless --script FILE\n";
+    return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = parse(argc, argv);
+    } catch (const BadArgument& bad) {
+        if (!bad.message.empty()) std::cerr << "creekside: " << bad.message << "\n";
+        std::cerr << usageText;
+        return 2;
+    }
+    return options.headless ? runHeadless(options) : runWindow(options);
+}

@@ -1,0 +1,85 @@
+// Scripted play: the game driven by a script of commands, one a line, on the engine's clock. Used by the
+// headless mode of `creekside --headless --script FILE`, by the project's tests and by bug reports, so the
+// commands and their output stay as they are once they land.
+//
+//   wait MS              advance the clock by MS milliseconds, in whole frames
+//   tap X Y              a touch began, then ended one frame later, at a design-space point
+//   tap-px X Y           the same at a device pixel
+//   touch PHASE X Y      one touch event (began, moved, ended, cancelled) at a design-space point
+//   mouse X Y            the pointer moves to a design-space point
+//   tap-image NAME       a tap at the centre of the topmost visible object drawing the image NAME
+//   state FILE           the game state as JSON
+//   tree FILE            the display tree as JSON
+//   screenshot FILE      the current frame as PNG
+//   goto SCENE [EFFECT]  director:changeScene(SCENE, EFFECT)
+//   set N VALUE          gameData[N] = VALUE (true, false or a number), then saveGameData()
+//   give N               updateInventory(N)
+//   select N, tutorial   the heads-up display's commands (shell/hud_script.h)
+//   quit                 stop here
+//
+// Blank lines and lines starting with # are skipped. Each input command runs one frame to deliver its event
+// (tap: two). Exit statuses: 0 done; 2 an unknown command or a bad argument (the message names the line);
+// 3 tap-image found no such image; 1 an output file could not be written.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+
+namespace creek {
+
+class Game;
+
+// Stops a script with an exit status.
+struct ScriptError : std::runtime_error {
+    ScriptError(int exitStatus, const std::string& message)
+        : std::runtime_error(message), status(exitStatus) {}
+    int status;
+};
+
+class Script {
+  public:
+    using Args = std::vector<std::string>;  // the words after the command
+    using Command = std::function<void(Script&, const Args&)>;
+
+    explicit Script(Game& game);
+
+    // Adds or replaces a command (later subsystems add their own, such as `select N`).
+    void addCommand(const std::string& name, Command command);
+    bool hasCommand(const std::string& name) const { return commands_.contains(name); }
+
+    // Runs every command of `in`; messages go to `errors` as "SOURCE:LINE: message". Returns the exit status.
+    int run(std::istream& in, const std::string& source, std::ostream& errors);
+    // One line, as run() reads it; throws ScriptError.
+    void runLine(const std::string& line);
+
+    // Helpers for commands: each throws ScriptError(2) naming the problem.
+    static void expectCount(const Args& args, std::size_t least, std::size_t most, const char* usage);
+    static double number(const std::string& word);
+    static int wholeNumber(const std::string& word, int least, int most);
+
+    // Input at a device pixel, delivered on the next frame, which runs.
+    void touchAt(platform::TouchPhase phase, platform::Point device);
+    void tapAt(platform::Point device);
+    platform::Point designPoint(const std::string& x, const std::string& y) const;
+
+    Game& game;
+    bool quitRequested = false;
+
+  private:
+    std::map<std::string, Command> commands_;
+};
+
+// The game state and the display tree as the `state` and `tree` commands write them (JSON text).
+std::string stateJson(const Game& game);
+std::string treeJson(const Game& game);
+// The centre on screen of the topmost visible object that draws `image`, if there is one.
+std::optional<platform::Point> findImage(const Game& game, const std::string& image);
+
+}  // namespace creek

@@ -1,0 +1,95 @@
+// Runs `creekside --headless --data-dir D --script S` as a separate process and reads what it left behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("creekside_play_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the script; returns the exit status.
+    int play(const std::string& script, const std::string& options = "") {
+        std::ofstream(dir / "script.txt") << script;
+        const std::string command = std::string("\"") + CREEKSIDE + "\" --headless --data-dir \"" +
+                                    (dir / "documents").string() + "\" --script \"" +
+                                    (dir / "script.txt").string() + "\" " + options + " 2> \"" +
+                                    (dir / "errors.txt").string() + "\"";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream contents;
+        contents << in.rdbuf();
+        return contents.str();
+    }
+    static int lines(const std::string& text) {
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+    fs::path dir;
+};
+
+TEST_F(HeadlessPlay, FirstLaunchWritesTheSaveFilesAndShowsTheSplash) {
+    const auto out = (dir / "out.json").string();
+    ASSERT_EQ(play("wait 100\nstate " + out + "\n", "--language fr-CA"), 0) << read(dir / "errors.txt");
+
+    const auto documents = dir / "documents";
+    const auto userdata = read(documents / "userdata.txt");
+    EXPECT_EQ(lines(userdata), 9);
+    EXPECT_TRUE(userdata.starts_with("false\n0.5\n0.1\nkv_frontofhouse\n"));
+    EXPECT_TRUE(userdata.ends_with("\nnil\n"));
+    EXPECT_EQ(lines(read(documents / "gamedata.txt")), 254);
+    EXPECT_EQ(read(documents / "inventory.txt"), "");
+    EXPECT_EQ(lines(read(documents / "journalpages.txt")), 11);
+    EXPECT_EQ(read(documents / "maplocations.txt"), "3\n");
+    EXPECT_EQ(lines(read(documents / "removedhints.txt")), 44);
+    EXPECT_EQ(read(documents / "hinttimeremaining.txt"), "0");
+    EXPECT_EQ(read(documents / "currenthint.txt"), "1");
+
+    const auto state = nlohmann::json::parse(read(out));
+    EXPECT_EQ(state["scene"], "hqg");
+    EXPECT_EQ(state["busy"], 0);
+    EXPECT_EQ(state["gameData"].size(), 254u);
+    EXPECT_EQ(state["gameData"][197], true);
+    EXPECT_EQ(state["userSettings"][7], 5);
+    EXPECT_NEAR(state["time"].get<double>(), 100, 17);
+}
+
+TEST_F(HeadlessPlay, ABadLineStopsTheRunNamingIt) {
+    EXPECT_EQ(play("wait 10\n\nfly away\n"), 2);
+    EXPECT_NE(read(dir / "errors.txt").find("script.txt:3:"), std::string::npos);
+    EXPECT_EQ(play("tap-image images/no_such_button.png\n"), 3);
+    EXPECT_EQ(play("wait 10\n", "--size 1920"), 2);
+    EXPECT_EQ(play("wait 10\n", "--store moon"), 2);
+}
+
+TEST_F(HeadlessPlay, TheTreeShowsTheLayers) {
+    const auto tree = (dir / "tree.json").string();
+    ASSERT_EQ(play("wait 50\ntree " + tree + "\n", "--size 1024x768 --platform Win"), 0);
+    const auto root = nlohmann::json::parse(read(tree));
+    const auto& director = root["children"][0];
+    EXPECT_EQ(director["name"], "directorView");
+    EXPECT_NEAR(director["y"].get<double>(), 42.6667, 1e-3);
+    EXPECT_EQ(root["children"][1]["name"], "localGroup");
+    EXPECT_EQ(root["children"][2]["file"], "images/cursorosx.png");  // a desktop build
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The heads-up display in scripted headless play: `give`, `select` and the first super-item tutorial, run
+// through the creekside executable as a bug report would run them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// 1920 x 1080: "@4x" art with the multiplier 4.
+constexpr double rm = 4;
+
+class HudPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir =
+            fs::temp_directory_path() /
+            ("creekside_hud_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the script, in which OUT/ stands for the test's folder; returns the exit status.
+    int play(std::string script) {
+        for (std::size_t at; (at = script.find("OUT/")) != std::string::npos;)
+            script.replace(at, 4, dir.string() + "/");
+        std::ofstream(dir / "script.txt") << script;
+        const std::string command =
+            std::string("\"") + CREEKSIDE + "\" --headless --size 1920x1080 --data-dir \"" +
+            (dir / "documents").string() + "\" --script \"" + (dir / "script.txt").string() + "\" 2> \"" +
+            (dir / "errors.txt").string() + "\"";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string read(const std::string& name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::ostringstream contents;
+        contents << in.rdbuf();
+        return contents.str();
+    }
+    json load(const std::string& name) { return json::parse(read(name)); }
+
+    // The first node of a tree, depth first, that `matches`.
+    static const json* find(const json& node, const std::function<bool(const json&)>& matches) {
+        if (matches(node)) return &node;
+        if (node.contains("children"))
+            for (const auto& child : node["children"])
+                if (const json* found = find(child, matches)) return found;
+        return nullptr;
+    }
+    static const json& named(const json& tree, const std::string& name) {
+        const json* found = find(tree, [&](const json& n) { return n.value("name", "") == name; });
+        if (!found) throw std::runtime_error("no node named " + name);
+        return *found;
+    }
+    static bool hasText(const json& tree, const std::string& text) {
+        return find(tree, [&](const json& n) { return n.value("text", "") == text; }) != nullptr;
+    }
+
+    fs::path dir;
+};
+
+// The menu's own scene is a quiet place to play from: nothing of it changes the heads-up display later.
+constexpr const char* settle = "wait 100\ngoto mainmenu\nwait 1500\n";
+
+TEST_F(HudPlay, GiveSelectAndASuperItem) {
+    ASSERT_EQ(play(std::string(settle) +
+                   "give 1\nwait 50\ntree OUT/popping.json\nwait 1700\ntree OUT/raised.json\n"
+                   "select 1\nstate OUT/selected.json\ntree OUT/named.json\n"
+                   "select 1\nwait 300\nstate OUT/deselected.json\ntree OUT/unnamed.json\n"
+                   "give 70\nwait 1800\nselect 70\nwait 1000\nstate OUT/super.json\ntree OUT/popup.json\n"
+                   "select 5\n"),
+              3)
+        << read("errors.txt");  // item 5 is not in the satchel
+
+    // The bar rises and the new icon pops in.
+    const auto popping = load("popping.json");
+    const auto& bar = named(popping, "inventoryGroup");
+    EXPECT_LT(bar["y"].get<double>(), 56 * rm);
+    const auto& newIcon = bar["children"][2]["children"][0];
+    EXPECT_LT(newIcon["alpha"].get<double>(), 0.5);
+    EXPECT_LT(newIcon["xScale"].get<double>(), 1);
+    const auto raised = load("raised.json");
+    EXPECT_DOUBLE_EQ(named(raised, "inventoryGroup")["y"].get<double>(), -56 * rm);
+    const auto& shown = named(raised, "inventoryGroup")["children"][2]["children"][0];
+    EXPECT_DOUBLE_EQ(shown["alpha"].get<double>(), 1);
+    EXPECT_DOUBLE_EQ(shown["xScale"].get<double>(), 1);
+
+    // select 1 shows its name just above the bar; a second select 1 deselects it.
+    EXPECT_EQ(load("selected.json")["currentInv"], "hardened paraffin wax");
+    const auto named1 = load("named.json");
+    const json* label =
+        find(named1, [](const json& n) { return n.value("text", "") == "hardened paraffin wax"; });
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR((*label)["bounds"]["yMin"].get<double>() + (*label)["bounds"]["yMax"].get<double>(),
+                2 * (1080 - 60 * rm), 1);
+    EXPECT_EQ(load("deselected.json")["currentInv"], "");
+    EXPECT_DOUBLE_EQ(named(load("unnamed.json"), "inventoryGroup")["children"][3]["alpha"].get<double>(), 0);
+
+    // A super item asks the scene manager for its pop-up and brings the close button to its pop-up place.
+    EXPECT_EQ(load("super.json")["currentInv"], "can of cat food *16*");
+    EXPECT_NE(read("errors.txt").find("inventorypop_16"), std::string::npos);
+    EXPECT_DOUBLE_EQ(named(load("popup.json"), "closeButton")["y"].get<double>(), 39 * rm);
+}
+
+TEST_F(HudPlay, TheFirstSuperItemTutorialRunsItsSteps) {
+    ASSERT_EQ(
+        play(std::string(settle) + "give 70\nwait 300\ntutorial\nwait 1000\ntree OUT/bubble.json\n"
+                                   "select 70\nstate OUT/ignored.json\n"
+                                   "tap-px 960 300\nwait 800\nstate OUT/ended.json\ntree OUT/after.json\n"),
+        0)
+        << read("errors.txt");
+
+    const auto bubble = load("bubble.json");
+    const auto& layer = named(bubble, "tutorialLayer");
+    EXPECT_DOUBLE_EQ(layer["alpha"].get<double>(), 1);
+    EXPECT_TRUE(hasText(layer, "You\u2019ve found a Super Item!"));
+    EXPECT_DOUBLE_EQ(named(bubble, "menuButton")["y"].get<double>(), 1080 + 80 * rm);  // tutorial mode
+
+    EXPECT_EQ(load("ignored.json")["currentInv"], "");  // the can's icon is ignored while it shows
+
+    const auto ended = load("ended.json");
+    EXPECT_EQ(ended["gameData"][251], true);  // superItemTutorialDone
+    EXPECT_EQ(ended["currentInv"], "can of cat food *16*");
+    EXPECT_NE(read("errors.txt").find("inventorypop_16"), std::string::npos);
+    const auto after = load("after.json");
+    EXPECT_EQ(named(after, "tutorialLayer")["children"].size(), 0u);
+    EXPECT_DOUBLE_EQ(named(after, "closeButton")["y"].get<double>(), 39 * rm);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// Pictures drawn off screen and read back pixel by pixel.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <unistd.h>
+
+#include "platform/sdl/sdl_renderer.h"
+
+namespace platform {
+namespace {
+
+constexpr Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, black{0, 0, 0, 1}, white{1, 1, 1, 1};
+
+// Writes a PNG whose pixel (x, y) is paint(x, y).
+void writeImage(const std::filesystem::path& file, int w, int h, const std::function<Color(int, int)>& paint) {
+    std::filesystem::create_directories(file.parent_path());
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Color c = paint(x, y);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+            p[0] = static_cast<Uint8>(c.r * 255), p[1] = static_cast<Uint8>(c.g * 255);
+            p[2] = static_cast<Uint8>(c.b * 255), p[3] = static_cast<Uint8>(c.a * 255);
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(s.get(), file.string().c_str()), 0);
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    static std::filesystem::path assets() {
+        static const std::filesystem::path dir = [] {
+            auto d = std::filesystem::temp_directory_path() / ("creek_sdl_render_" + std::to_string(getpid()));
+            auto solid = [](Color c) { return [c](int, int) { return c; }; };
+            writeImage(d / "red.png", 100, 100, solid(red));
+            writeImage(d / "white.png", 100, 100, solid(white));
+            writeImage(d / "halves.png", 100, 100, [](int x, int) { return x < 50 ? red : blue; });
+            writeImage(d / "mask_left.png", 100, 100, [](int x, int) { return x < 50 ? white : black; });
+            writeImage(d / "mask_top.png", 100, 100, [](int, int y) { return y < 50 ? white : black; });
+            return d;
+        }();
+        return dir;
+    }
+
+    RenderTest() : images(assets()), off(images, {200, 200}), display(images, off.text()) {}
+    void SetUp() override {
+        ASSERT_TRUE(off.ok()) << "no off-screen renderer";
+        // The software renderer cannot mask or screen-blend: Mesa's EGL and GL drivers are needed.
+        ASSERT_TRUE(off.renderer().fullBlending()) << "no OpenGL renderer off screen";
+    }
+
+    // Renders the tree and returns the pixel at (x, y).
+    Color at(int x, int y) {
+        if (!frame) frame = off.render(*root);
+        return pixelAt(*frame, x, y);
+    }
+    void redraw() { frame.reset(); }
+
+    Ptr<Image> image(const std::string& file, float x, float y, Group* parent = nullptr) {
+        auto img = display.newImage(parent ? parent : root.get(), file);
+        img->x = x;
+        img->y = y;
+        return img;
+    }
+
+    ImageLibrary images;
+    OffscreenRenderer off;
+    Display display;
+    Ptr<Group> root = Group::create();
+    SurfacePtr frame;
+};
+
+::testing::AssertionResult sameColor(Color a, Color e) {
+    auto near = [](float x, float y) { return std::fabs(x - y) <= 0.02f; };
+    if (near(a.r, e.r) && near(a.g, e.g) && near(a.b, e.b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << a.r << ", " << a.g << ", " << a.b << "), expected (" << e.r
+                                         << ", " << e.g << ", " << e.b << ")";
+}
+#define EXPECT_COLOR(actual, expected) EXPECT_TRUE(sameColor((actual), (expected)))
+
+TEST_F(RenderTest, AMaskShowsOnlyItsLightPart) {
+    auto group = display.newGroup(root.get());
+    group->x = group->y = 100;
+    image("red.png", 0, 0, group.get());
+    display.setMask(*group, "mask_left.png");
+    EXPECT_COLOR(at(70, 100), red);
+    EXPECT_COLOR(at(130, 100), black);
+
+    // Moved with the object's local space, and nothing shows beyond the mask's picture.
+    group->mask->x = 50;
+    redraw();
+    EXPECT_COLOR(at(70, 100), black);  // outside the mask picture, which now starts at x = 100
+    EXPECT_COLOR(at(120, 100), red);
+
+    // A missing mask file shows everything.
+    auto other = display.newImage(root.get(), "red.png");
+    other->x = other->y = 100;
+    display.setMask(*other, "no_such_mask.png");
+    redraw();
+    EXPECT_COLOR(at(60, 60), red);
+}
+
+TEST_F(RenderTest, NestedMasksShowOnlyWhereBothAreLight) {
+    auto outer = display.newGroup(root.get());
+    outer->x = outer->y = 100;
+    display.setMask(*outer, "mask_top.png");
+    auto inner = display.newGroup(outer.get());
+    display.setMask(*inner, "mask_left.png");
+    image("red.png", 0, 0, inner.get());
+    EXPECT_COLOR(at(75, 75), red);
+    EXPECT_COLOR(at(125, 75), black);
+    EXPECT_COLOR(at(75, 125), black);
+    EXPECT_COLOR(at(125, 125), black);
+}
+
+TEST_F(RenderTest, ACornerOffsetQuadCoversItsTrapezoidWithoutAKink) {
+    auto img = image("halves.png", 100, 100);  // 50..150; top corners pulled in by 30 each
+    img->path.x1 = 30;
+    img->path.x4 = -30;
+    EXPECT_COLOR(at(55, 148), red);    // bottom corners stay
+    EXPECT_COLOR(at(145, 148), blue);
+    EXPECT_COLOR(at(60, 55), black);   // top corners moved in
+    EXPECT_COLOR(at(140, 55), black);
+    EXPECT_COLOR(at(85, 55), red);
+    // The red/blue border runs straight down the middle on every row (two plain triangles would bend it).
+    for (int y = 55; y <= 145; y += 15) {
+        EXPECT_COLOR(at(97, y), red) << "row " << y;
+        EXPECT_COLOR(at(103, y), blue) << "row " << y;
+    }
+}
+
+TEST_F(RenderTest, NestedTransformsRotateAndMirror) {
+    auto group = display.newGroup(root.get());
+    group->x = group->y = 100;
+    group->rotation = 90;  // clockwise: the child's +x points down
+    auto img = image("halves.png", 0, 0, group.get());
+    img->width = img->height = 40;
+    img->x = 50;
+    img->xScale = -1;  // mirrored: blue half first along its x
+    EXPECT_COLOR(at(100, 140), blue);
+    EXPECT_COLOR(at(100, 160), red);
+    EXPECT_COLOR(at(100, 100), black);
+}
+
+TEST_F(RenderTest, AdditiveAndScreenBlending) {
+    auto base = display.newRect(root.get(), 100, 100, 200, 200);
+    base->tint = {0.5f, 0.5f, 0, 1};
+    auto add = display.newRect(root.get(), 50, 100, 100, 200);
+    add->tint = {0.25f, 0, 0.5f, 1};
+    add->blendMode = BlendMode::additive;
+    auto screen = image("white.png", 150, 100);
+    screen->width = 100;
+    screen->height = 200;
+    screen->tint = {0.5f, 0.5f, 0.5f, 1};
+    screen->blendMode = BlendMode::screen;
+    EXPECT_COLOR(at(50, 100), (Color{0.75f, 0.5f, 0.5f, 1}));
+    EXPECT_COLOR(at(150, 100), (Color{0.75f, 0.75f, 0.5f, 1}));  // 1 - (1 - a)(1 - b)
+}
+
+TEST_F(RenderTest, TintMultipliesTheColour) {
+    auto img = image("white.png", 100, 100);
+    img->tint = {1, 0.5f, 0.25f, 1};
+    EXPECT_COLOR(at(100, 100), (Color{1, 0.5f, 0.25f, 1}));
+    img->tint.a = 0.5f;
+    redraw();
+    EXPECT_COLOR(at(100, 100), (Color{0.5f, 0.25f, 0.125f, 1}));
+}
+
+TEST_F(RenderTest, GroupAlphaFadesTheGroupAsOnePicture) {
+    auto group = display.newGroup(root.get());
+    group->alpha = 0.5f;
+    image("red.png", 80, 100, group.get());
+    image("white.png", 120, 100, group.get())->tint = blue;
+    EXPECT_COLOR(at(40, 100), (Color{0.5f, 0, 0, 1}));
+    EXPECT_COLOR(at(100, 100), (Color{0, 0, 0.5f, 1}));  // no red through the blue on top
+    // A group of one picture is simply faded.
+    group->children().back()->removeSelf();
+    redraw();
+    EXPECT_COLOR(at(100, 100), (Color{0.5f, 0, 0, 1}));
+}
+
+TEST_F(RenderTest, LinearWipeRevealsFromTheSideOppositeItsDirection) {
+    auto img = image("white.png", 100, 100);
+    img->filter.kind = FilterKind::linearWipe;
+    img->filter.directionX = 0;
+    img->filter.directionY = -1;  // upwards
+    img->filter.progress = 0.5f;
+    EXPECT_COLOR(at(100, 140), white);
+    EXPECT_COLOR(at(100, 60), black);
+    img->filter.progress = 0;
+    redraw();
+    EXPECT_COLOR(at(100, 140), black);
+}
+
+TEST_F(RenderTest, SnapshotsRedrawOnlyWhenInvalidated) {
+    auto snap = display.newSnapshot(root.get(), 100, 100);
+    snap->x = snap->y = 100;
+    auto inside = image("white.png", 0, 0, snap->group.get());
+    inside->tint = red;
+    EXPECT_COLOR(at(100, 100), red);
+    inside->tint = blue;
+    redraw();
+    EXPECT_COLOR(at(100, 100), red);
+    snap->invalidate();
+    redraw();
+    EXPECT_COLOR(at(100, 100), blue);
+}
+
+TEST_F(RenderTest, MissingArtIsALabelledPlaceholderOfItsSize) {
+    auto img = display.newImageRect(root.get(), "images/nowhere_to_be_found.png", 120, 80);
+    img->x = img->y = 100;
+    Color fill = at(45, 65);
+    EXPECT_GT(fill.r + fill.g + fill.b, 0.3f);
+    EXPECT_COLOR(at(35, 100), black);  // outside its 120 x 80
+    // The file name is written across the middle: some pixels there differ from the fill.
+    int ink = 0;
+    for (int x = 50; x < 150; ++x) {
+        Color c = at(x, 100);
+        ink += std::fabs(c.r - fill.r) + std::fabs(c.g - fill.g) + std::fabs(c.b - fill.b) > 0.3f;
+    }
+    EXPECT_GT(ink, 5);
+}
+
+TEST_F(RenderTest, TextIsDrawnInItsTint) {
+    auto text = display.newText(root.get(), "Hello", 100, 100, "default", 40);
+    text->tint = {0, 1, 0, 1};
+    int green = 0;
+    for (int x = 40; x < 160; ++x) green += at(x, 100).g > 0.5f && at(x, 100).r < 0.2f;
+    EXPECT_GT(green, 5);
+}
+
+TEST_F(RenderTest, ScreenshotsWorkHeadless) {
+    image("red.png", 100, 100);
+    auto shoot = makeOffscreenScreenshotter(images, {160, 120});
+    auto file = assets() / "shots/frame.png";
+    ASSERT_TRUE(shoot(*root, file));
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->w, 160);
+    EXPECT_EQ(loaded->h, 120);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    EXPECT_COLOR(pixelAt(*rgba, 100, 100), red);
+    EXPECT_COLOR(pixelAt(*rgba, 20, 20), black);
+}
+
+}  // namespace
+}  // namespace platform

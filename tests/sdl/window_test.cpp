@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace platform {
+namespace {
+
+TEST(DeviceSize, IsTheLargestThreeByTwoOrWiderSizeThatFits) {
+    const std::pair<Size, Size> cases[] = {
+        {{1920, 1200}, {1920, 1200}},  // 16:10 is wider than 3:2: all of it
+        {{2560, 1080}, {2560, 1080}},
+        {{1500, 1000}, {1500, 1000}},
+        {{1280, 1024}, {1280, 853}},  // 5:4: full width, a 3:2 height
+        {{1024, 768}, {1024, 682}},
+    };
+    for (auto [usable, expected] : cases) {
+        Size s = defaultDeviceSize(usable);
+        EXPECT_EQ(s.width, expected.width) << usable.width << "x" << usable.height;
+        EXPECT_EQ(s.height, expected.height) << usable.width << "x" << usable.height;
+    }
+}
+
+TEST(FitRect, ScalesThePictureIntoTheWindowWithBars) {
+    SDL_FRect tall = fitRect({1000, 1000}, {1500, 1000});  // bars above and below
+    EXPECT_FLOAT_EQ(tall.x, 0);
+    EXPECT_FLOAT_EQ(tall.w, 1000);
+    EXPECT_NEAR(tall.h, 666.67f, 0.01f);
+    EXPECT_NEAR(tall.y, 166.67f, 0.01f);
+    SDL_FRect wide = fitRect({3000, 1000}, {1500, 1000});  // bars left and right
+    EXPECT_FLOAT_EQ(wide.x, 750);
+    EXPECT_FLOAT_EQ(wide.w, 1500);
+    EXPECT_FLOAT_EQ(wide.h, 1000);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,199 @@
+// The toolkit's rules, through two small scenes of the suite's own: a room with an idle loop, a looping
+// sound, a frame clip and an exit, and a close-up with a take spot and a use spot whose step plays a one-shot
+// animation.
+#include "world/kit/scene_kit.h"
+#include "world_fixture.h"
+
+namespace creek {
+
+namespace {
+
+constexpr int takenSlot = spareSlot37;  // never read by the game: free for the suite
+constexpr int usedSlot = spareSlot66;
+constexpr Box exitBox{200, 200, {100, 100}};
+constexpr Box useBox{300, 300, {800, 300}};
+constexpr Pos takeAt{300, 400};
+
+struct RoomProbe {
+    int builds = 0;
+    bool loopRunning = false;
+    platform::Ref<Clip> clip;
+};
+RoomProbe roomProbe;
+
+class TestKitroom : public KitScene {
+  public:
+    using KitScene::KitScene;
+
+  private:
+    void build(SceneKit& kit) override {
+        ++roomProbe.builds;
+        auto bg = kit.background("images/test_kitroom_bg.jpg");
+        auto& loop = kit.idleLoop([bg](IdleLoop& loop) {
+            // A loop's own timer acts only while its loop runs.
+            loop.after(500, [&loop] { roomProbe.loopRunning = loop.running(); });
+            loop.to(bg, {{Prop::alpha, 1}},
+                    {.time = 100, .delay = 900, .onComplete = [&loop] { loop.next(); }});
+        });
+        loop_ = &loop;
+        kit.after(700, [this] { game.playSFX(loop_->running() ? "test_tick" : "test_late"); });
+        kit.loopSound("test_ambience", 0.5);
+        auto clip = kit.clip(numberedFiles("images/test_water", 1, 4, ".jpg"), {100, 100}, {480, 320});
+        clip->play({.time = 400, .loop = 0});
+        roomProbe.clip = clip;
+        kit.exit(exitBox, "test_kit_closeup");
+    }
+    IdleLoop* loop_ = nullptr;
+};
+CREEK_SCENE("test_kitroom", TestKitroom);
+
+class TestKitCloseup : public KitScene {
+  public:
+    using KitScene::KitScene;
+
+  private:
+    void build(SceneKit& kit) override {
+        kit.background("images/test_kit_closeup_bg.jpg");
+        kit.emptiedTakeSpot("images/test_kit_closeup_taken.jpg", takeAt,
+                            {.slot = takenSlot, .item = canOpener, .line = 157});
+        auto lever = kit.overlay("images/test_kit_closeup_lever.jpg", useBox.centre, kit.is(usedSlot));
+        kit.useSpot(
+            kit.shape(useBox),
+            {.done = [&kit] { return kit.is(usedSlot); },
+             .emptyHand = [this] { game.popText(125); },
+             .accepts =
+                 {{.item = catFood,
+                   .slot = usedSlot,
+                   .then =
+                       [this, lever] {
+                           this->kit.oneShot([this, lever](Done done) {
+                               this->kit.to(lever, {{Prop::alpha, 1}}, {.time = 2000, .onComplete = done});
+                           });
+                       }}},
+             .refusals = {{.item = gateKey, .answer = [this] { game.popText(129); }}}});
+        kit.backStrip("test_kitroom");
+    }
+};
+CREEK_SCENE("test_kit_closeup", TestKitCloseup);
+
+}  // namespace
+
+namespace test {
+
+class KitTest : public WorldTest {};
+
+TEST_F(KitTest, TakeSpotTappedTwiceAddsOneItem) {
+    w().enter("test_kit_closeup");
+    ASSERT_EQ(w().alphaOf("images/test_kit_closeup_taken.jpg"), 0);
+    w().tap(takeAt.x, takeAt.y);
+    EXPECT_TRUE(w().is(takenSlot));
+    EXPECT_TRUE(w().holds(canOpener));
+    EXPECT_EQ(w().alphaOf("images/test_kit_closeup_taken.jpg"), 1);
+    EXPECT_TRUE(w().shows(157));
+    w().wait(6000);
+    w().tap(takeAt.x, takeAt.y);
+    EXPECT_EQ(w().game->inv.size(), 1);
+    EXPECT_EQ(w().text(), std::nullopt);
+
+    relaunch();  // the take was saved at once
+    w().enter("test_kit_closeup");
+    EXPECT_EQ(w().alphaOf("images/test_kit_closeup_taken.jpg"), 1);
+    EXPECT_EQ(w().game->inv.size(), 1);
+}
+
+TEST_F(KitTest, UseSpotAnswersBySelection) {
+    w().enter("test_kit_closeup");
+    w().tap(useBox.centre.x, useBox.centre.y);
+    EXPECT_TRUE(w().shows(125));  // empty hand: the spot's own line
+
+    w().select(gateKey);
+    w().tap(useBox.centre.x, useBox.centre.y);
+    EXPECT_TRUE(w().shows(129));  // the one other item it answers itself
+
+    // Wrong items: the rotating wrong-item line, a different one each time, the item kept.
+    w().select(tabbyCat);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3; ++i) {
+        w().tap(useBox.centre.x, useBox.centre.y);
+        ASSERT_TRUE(w().text());
+        lines.push_back(*w().text());
+        w().select(tabbyCat);
+    }
+    EXPECT_NE(lines[0], lines[1]);
+    EXPECT_NE(lines[1], lines[2]);
+    EXPECT_NE(lines[0], w().message(125));
+    EXPECT_TRUE(w().holds(tabbyCat));
+}
+
+TEST_F(KitTest, RightItemOnAFinishedStepDoesNothing) {
+    w().enter("test_kit_closeup");
+    w().select(catFood);
+    w().tap(useBox.centre.x, useBox.centre.y);
+    EXPECT_TRUE(w().is(usedSlot));
+    EXPECT_FALSE(w().holds(catFood));  // used up
+    EXPECT_EQ(w().busy(), 1);          // the animation holds input
+    w().wait(2100);
+    EXPECT_EQ(w().busy(), 0);
+    EXPECT_EQ(w().alphaOf("images/test_kit_closeup_lever.jpg"), 1);
+
+    w().wait(6000);  // the text band empties
+    w().select(catFood);
+    w().tap(useBox.centre.x, useBox.centre.y);
+    EXPECT_TRUE(w().holds(catFood));
+    EXPECT_EQ(w().text(), std::nullopt);  // no wrong-item line either
+    EXPECT_EQ(w().busy(), 0);
+}
+
+TEST_F(KitTest, QuitDuringAOneShotAnimationShowsItsEndOnTheNextVisit) {
+    w().enter("test_kit_closeup");
+    w().select(catFood);
+    w().tap(useBox.centre.x, useBox.centre.y);
+    w().wait(500);
+    ASSERT_GT(w().busy(), 0);
+    relaunch();
+    w().enter("test_kit_closeup");
+    EXPECT_EQ(w().alphaOf("images/test_kit_closeup_lever.jpg"), 1);
+    EXPECT_EQ(w().busy(), 0);
+    EXPECT_FALSE(w().holds(catFood));
+}
+
+TEST_F(KitTest, TwoQuickTapsOnAnExitChangeSceneOnce) {
+    w().enter("test_kitroom");
+    const int builds = roomProbe.builds;
+    w().tap(exitBox.centre.x, exitBox.centre.y);
+    w().tap(exitBox.centre.x, exitBox.centre.y);
+    EXPECT_EQ(w().scene(), "test_kit_closeup");
+    w().wait(1100);
+    EXPECT_EQ(w().busy(), 0);
+    EXPECT_EQ(w().scene(), "test_kit_closeup");
+    w().tap(480, 610);  // the back strip
+    w().tap(480, 610);
+    w().wait(1100);
+    EXPECT_EQ(w().scene(), "test_kitroom");
+    EXPECT_EQ(roomProbe.builds, builds + 1);
+}
+
+TEST_F(KitTest, LeavingASceneStopsItsLoopsSoundsAndClips) {
+    w().enter("test_kitroom");
+    EXPECT_TRUE(w().playing("test_ambience"));
+    auto clip = roomProbe.clip.lock();
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->isPlaying());
+    w().wait(550);
+    EXPECT_TRUE(roomProbe.loopRunning);
+
+    roomProbe.loopRunning = false;
+    w().tap(exitBox.centre.x, exitBox.centre.y);  // before the scene's 700 ms timer
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_TRUE(w().game->sound.current_loops_playing().empty());
+    // One-shot timers are not cancelled: the scene's timer still comes due, and finds its loop stopped.
+    w().wait(300);
+    EXPECT_TRUE(w().playing("test_late"));
+    EXPECT_FALSE(w().playing("test_tick"));
+    w().wait(1500);
+    EXPECT_FALSE(w().playing("test_ambience"));  // faded out over a second, then stopped
+    EXPECT_FALSE(roomProbe.loopRunning);         // no later cycle of the loop ran
+}
+
+}  // namespace test
+}  // namespace creek

@@ -1,0 +1,53 @@
+// Every scene of home, the gate and the stairs, the intro and the first conversation entered and left, at the
+// start of the game and with its steps done, touched all over meanwhile: nothing of a visit outlives it (the
+// sanitizer build runs this too).
+#include "world_fixture.h"
+
+namespace creek::test {
+
+namespace {
+const char* const scenes[] = {"kv_bedroom",
+                              "kv_frontofhouse",
+                              "kv_closeup_catintree",
+                              "kv_outsidegate",
+                              "kv_closeup_forestgate",
+                              "kv_stairs",
+                              "kv_closeup_floodbeacon1",
+                              "kv_intro",
+                              "kv_closeup_geneva1"};
+}  // namespace
+
+class VisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VisitsTest, EveryScenePlaysAndLeavesCleanly) {
+    launchWith({.platformName = "Mac OS X"});  // with the desktop's pointer listeners
+    if (GetParam()) {
+        for (int slot : {catLuredDown, forestGateUnlocked, gateOpenPlayed, floodBeaconHit, beaconPanelOpened,
+                         wagonWheelTaken})
+            w().set(slot);
+    }
+    for (const char* scene : scenes) {
+        w().enter(scene, "fade");
+        ASSERT_EQ(w().scene(), scene);
+        for (float x = 60; x < 960; x += 300) {
+            for (float y = 60; y < 640; y += 250) {
+                w().run("mouse " + std::to_string(x) + " " + std::to_string(y));
+                w().tap(x, y);
+                w().wait(600);
+            }
+        }
+        w().wait(5000);
+        // Whatever the taps started has ended or is held by the scene change it asked for.
+        const std::string name = w().scene();
+        w().game->director.currentScene()->cleanUp();
+        w().enter("test_creek", "fade");
+        EXPECT_EQ(w().busy(), 0) << scene;
+        EXPECT_EQ(w().scene(), "test_creek") << scene << " (then " << name << ")";
+    }
+    w().wait(3000);
+    EXPECT_TRUE(w().game->sound.current_loops_playing().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheStartAndDone, VisitsTest, ::testing::Bool());
+
+}  // namespace creek::test

@@ -1,0 +1,160 @@
+// A game of the world's scenes on the headless backend: started as at launch, with its own documents folder
+// (or one shared with an earlier run, to play on after quitting), driven by real taps at design-space points.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../shell/temp_dir.h"
+#include "platform/headless/headless.h"
+#include "shell/game.h"
+#include "shell/hints.h"
+#include "shell/items.h"
+#include "shell/scene.h"
+#include "shell/script.h"
+#include "shell/slots.h"
+
+namespace creek::test {
+
+class LoggingSystem : public platform::System {
+  public:
+    void log(const std::string& line) override { lines.push_back(line); }
+    bool logged(const std::string& part) const {
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+struct WorldOptions {
+    platform::Size size{1920, 1080};
+    std::string language = "en";
+    std::string platformName = "Linux";  // not a desktop build: no cursor, no hover
+};
+
+class WorldGame {
+  public:
+    explicit WorldGame(const std::filesystem::path& documents, const WorldOptions& options = {})
+        : backend("no-assets") {
+        system.documentsDir = documents;
+        system.preferredLanguage = options.language;
+        system.platformName = options.platformName;
+        engine = std::make_unique<platform::Engine>(backend, system, options.size);
+        game = std::make_unique<Game>(*engine);
+        game->start();
+        script = std::make_unique<Script>(*game);
+        wait(100);
+    }
+    ~WorldGame() {
+        script.reset();
+        game.reset();
+        engine.reset();
+    }
+
+    // Into a scene as the game would change to it (a cut unless an effect is named), effect done.
+    void enter(const std::string& scene, const std::string& effect = "") {
+        game->director.changeScene(scene, effect);
+        wait(effect.empty() ? 2 * platform::frameMs : 1000 + platform::frameMs);
+    }
+    void wait(double ms) { engine->advance(ms); }
+    void run(const std::string& line) { script->runLine(line); }
+    void tap(float x, float y) { run("tap " + std::to_string(x) + " " + std::to_string(y)); }
+    void touch(const std::string& phase, float x, float y) {
+        run("touch " + phase + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+
+    // Puts item i in the satchel and selects it, as a tap on its icon would.
+    void select(int item) {
+        const std::string entry(game->invnames[item]);
+        if (!game->inv.contains(entry)) game->updateInventory(item);
+        game->currentInv = entry;
+    }
+    void set(int slot, const Value& value = true) {
+        game->gameData[slot] = value;
+        game->saveGameData();
+    }
+    bool is(int slot) const { return game->gameData[slot].boolean(); }
+
+    const std::string& scene() const { return game->director.sceneName(); }
+    int busy() const { return game->busy; }
+    std::optional<std::string> text() const { return game->hud.shownText(); }
+    std::string message(int n) const { return std::string(game->gametext[n].text); }
+    bool shows(int n) const { return text() == message(n); }
+    bool holds(int item) const { return game->inv.contains(std::string(game->invnames[item])); }
+    int place(int item) const { return game->inv.find(std::string(game->invnames[item])); }
+
+    // The shown scene's group, and the objects in it that draw an image.
+    platform::Group& view() const {
+        auto* shown = game->director.currentScene();
+        if (!shown) throw std::logic_error("no scene shown");
+        return *shown->view;
+    }
+    platform::Ptr<platform::DisplayObject> find(const std::string& image) const {
+        return findIn(view(), image);
+    }
+    float alphaOf(const std::string& image) const {
+        auto obj = find(image);
+        if (!obj) throw std::logic_error("no object draws " + image);
+        return obj->alpha;
+    }
+    // Sound effects playing now, by file name.
+    bool playing(const std::string& sound) const {
+        for (const auto& channel : engine->audio.channels())
+            if (channel.playing && channel.sound == sound + ".wav") return true;
+        return false;
+    }
+    float volumeOf(const std::string& sound) const {
+        for (const auto& channel : engine->audio.channels())
+            if (channel.playing && channel.sound == sound + ".wav") return channel.volume;
+        return -1;
+    }
+
+    platform::HeadlessBackend backend;
+    LoggingSystem system;
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Script> script;
+
+  private:
+    static platform::Ptr<platform::DisplayObject> findIn(const platform::Group& group,
+                                                         const std::string& file) {
+        for (auto it = group.children().rbegin(); it != group.children().rend(); ++it) {
+            if (auto* image = dynamic_cast<platform::Image*>(it->get()); image && image->file == file)
+                return *it;
+            if (auto* inner = dynamic_cast<platform::Group*>(it->get()))
+                if (auto found = findIn(*inner, file)) return found;
+        }
+        return nullptr;
+    }
+};
+
+// A fresh game in a fresh folder; `relaunch()` quits it and starts the game again on the same saves.
+class WorldTest : public ::testing::Test {
+  protected:
+    WorldTest() { launch(); }
+    void launch(const WorldOptions& options = {}) {
+        world.reset();
+        world = std::make_unique<WorldGame>(dir.path(), options);
+    }
+    void relaunch() { launch(options_); }
+    void launchWith(const WorldOptions& options) {
+        options_ = options;
+        launch(options);
+    }
+    WorldGame& w() { return *world; }
+
+    TempDir dir;
+    std::unique_ptr<WorldGame> world;
+
+  private:
+    WorldOptions options_;
+};
+
+}  // namespace creek::test
