@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "shell/hud_script.h"
 #include "shell/items.h"
+#include "text/text_tables.h"
 
 namespace creek {
 
@@ -253,6 +254,11 @@ Script::Script(Game& game) : game(game) {
     addCommand("give", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "give N");
         script.game.updateInventory(wholeNumber(args[0], 1, itemCount));
+    });
+    addCommand("language", [](Script& script, const Args& args) {
+        expectCount(args, 1, 1, "language CODE");
+        if (!text::findLanguage(args[0])) throw ScriptError(2, "no language \"" + args[0] + "\"");
+        script.game.changeLanguage(args[0]);
     });
     addCommand("quit", [](Script& script, const Args& args) {
         expectCount(args, 0, 0, "quit");

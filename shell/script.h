@@ -14,6 +14,7 @@
 //   goto SCENE [EFFECT]  director:changeScene(SCENE, EFFECT)
 //   set N VALUE          gameData[N] = VALUE (true, false or a number), then saveGameData()
 //   give N               updateInventory(N)
+//   language CODE        changeLanguage(CODE), one of the twelve codes
 //   select N, tutorial   the heads-up display's commands (shell/hud_script.h)
 //   quit                 stop here
 //
