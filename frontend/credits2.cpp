@@ -13,7 +13,7 @@ constexpr float firstTop = 40, restTop = -1232, goneTop = -1604, laterTop = 520;
 constexpr int creditsTrack = 3;
 
 class Credits2 : public FrontScreen {
-public:
+  public:
     using FrontScreen::FrontScreen;
 
     void build() override {
@@ -22,8 +22,8 @@ public:
         picture_ = sizedArt(group, "images/credits.jpg", {480, firstTop}, {1440, 1564});
         picture_->anchorY = 0;
         blackRect(group, {480, 596 + yShift()}, {1440, 88}, 1);  // hides the picture behind the button
-        back_ = button(group, "images/options_btn_up.png", "images/options_btn_over.png", {480, 580 + yShift()},
-                       {260, 80});
+        back_ = button(group, "images/options_btn_up.png", "images/options_btn_over.png",
+                       {480, 580 + yShift()}, {260, 80});
         captionBeside(group, *back_.up, 5, 560 + yShift());
 
         onTap(back_.up, [this] {
@@ -46,7 +46,7 @@ public:
         FrontScreen::cleanUp();
     }
 
-private:
+  private:
     // One pass: up to the rest, a still moment, then off the top; the next comes in from low on the screen.
     void pass() {
         moveTop(restTop, 24000, [this] {

@@ -22,11 +22,11 @@ void FrontScreen::cleanUp() {
     hover_ = 0;
 }
 
-platform::Ptr<platform::Image> FrontScreen::art(platform::Group* parent, const std::string& file, Point centre,
-                                                Size standIn) {
-    auto image = display().images().imageSize(file) ? display().newImage(parent, file)
-                                                    : display().newImageRect(parent, file, standIn.width,
-                                                                             standIn.height);
+platform::Ptr<platform::Image> FrontScreen::art(platform::Group* parent, const std::string& file,
+                                                Point centre, Size standIn) {
+    auto image = display().images().imageSize(file)
+                     ? display().newImage(parent, file)
+                     : display().newImageRect(parent, file, standIn.width, standIn.height);
     image->x = centre.x;
     image->y = centre.y;
     return image;
@@ -84,19 +84,23 @@ platform::Ptr<platform::Text> FrontScreen::captionBeside(platform::Group* parent
 
 void FrontScreen::onTap(const platform::Ptr<platform::DisplayObject>& target, std::function<void()> tap,
                         std::function<bool()> when) {
-    target->setTouchListener([this, tap = std::move(tap), when = std::move(when)](const platform::TouchEvent& e) {
-        if (e.phase == platform::TouchPhase::began && game.busy == 0 && (!when || when())) tap();
-        return true;
-    });
+    target->setTouchListener(
+        [this, tap = std::move(tap), when = std::move(when)](const platform::TouchEvent& e) {
+            if (e.phase == platform::TouchPhase::began && game.busy == 0 && (!when || when())) tap();
+            return true;
+        });
 }
 
 void FrontScreen::trackHover(std::function<void(Point device)> hover) {
     if (!game.isDesktop()) return;
     if (hover_) game.engine.input.removeMouseListener(hover_);
-    hover_ = game.engine.input.addMouseListener([hover = std::move(hover)](float x, float y) { hover({x, y}); });
+    hover_ = game.engine.input.addMouseListener([hover = std::move(hover)](float x, float y) {
+        hover({x, y});
+    });
 }
 
-platform::TweenOptions FrontScreen::tween(double time, double delay, Ease ease, std::function<void()> done) const {
+platform::TweenOptions FrontScreen::tween(double time, double delay, Ease ease,
+                                          std::function<void()> done) const {
     return {.time = time, .delay = delay, .ease = ease, .onComplete = std::move(done), .owner = owner};
 }
 

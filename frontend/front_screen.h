@@ -32,14 +32,14 @@ struct Button {
 bool pointerInside(const platform::DisplayObject& art, Point device);
 
 class FrontScreen : public Scene {
-public:
+  public:
     using Scene::Scene;
     ~FrontScreen() override;
 
     // Ends the hover tracking. Screens that stop more call this too.
     void cleanUp() override;
 
-protected:
+  protected:
     bool english() const { return game.userSettings[languageCode] == "en"; }
     float yShift() const { return game.yShift; }
     platform::Display& display() { return game.engine.display; }
@@ -56,16 +56,18 @@ protected:
     Button button(platform::Group* parent, const std::string& up, const std::string& over, Point centre,
                   Size standIn);
     // A line of text in the game's font; `anchor` is the point of the text placed at `at`.
-    platform::Ptr<platform::Text> label(platform::Group* parent, const std::string& text, Point at, float size,
-                                        platform::Color colour, Point anchor = {0.5f, 0.5f}, float wrapWidth = 0,
+    platform::Ptr<platform::Text> label(platform::Group* parent, const std::string& text, Point at,
+                                        float size, platform::Color colour, Point anchor = {0.5f, 0.5f},
+                                        float wrapWidth = 0,
                                         platform::TextAlign align = platform::TextAlign::center);
     // "(" + uitext[ui] + ")" in white, its left edge at `at` (anchorY: 0 top, 0.5 middle); shown only outside
     // English, where the button art itself carries the English word.
     platform::Ptr<platform::Text> translatedCaption(platform::Group* parent, int ui, Point at, float size,
                                                     float anchorY = 0);
     // The same caption with its top-left corner 5 units right of a button's right edge, at height `top`.
-    platform::Ptr<platform::Text> captionBeside(platform::Group* parent, const platform::DisplayObject& button,
-                                                int ui, float top, float size = 30);
+    platform::Ptr<platform::Text> captionBeside(platform::Group* parent,
+                                                const platform::DisplayObject& button, int ui, float top,
+                                                float size = 30);
 
     // A handler for the touch phase "began" while busy is 0 (and `when`, if given); the touch is handled.
     void onTap(const platform::Ptr<platform::DisplayObject>& target, std::function<void()> tap,
@@ -79,7 +81,7 @@ protected:
     // The screen's cleanUp(), then the change.
     void leave(const std::string& scene, const std::string& effect = "", const Value& a = {});
 
-private:
+  private:
     platform::MouseListenerId hover_ = 0;
 };
 

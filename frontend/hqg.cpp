@@ -12,7 +12,7 @@ constexpr Point pictureCentre{480, 300};
 constexpr Size pictureSize{960, 640};  // stand-in size while the art is missing
 
 class Hqg : public FrontScreen {
-public:
+  public:
     using FrontScreen::FrontScreen;
 
     void build() override {
@@ -32,10 +32,12 @@ public:
             motion.to(picture3, {{Prop::alpha, 1}}, tween(10, 3100)),
             motion.to(picture3, {{Prop::alpha, 0}}, tween(10, 3160)),
             motion.to(picture3, {{Prop::alpha, 1}}, tween(10, 3220)),
-            motion.to(fader_, {{Prop::alpha, 1}}, tween(1400, 4300, Ease::linear, [this] {
-                          game.engine.stopOwner(owner);
-                          toTitle();
-                      })),
+            motion.to(fader_, {{Prop::alpha, 1}},
+                      tween(1400, 4300, Ease::linear,
+                            [this] {
+                                game.engine.stopOwner(owner);
+                                toTitle();
+                            })),
         };
 
         onTap(fader_, [this] {
@@ -52,7 +54,7 @@ public:
     // The splash is the one screen without a cleanUp().
     bool hasCleanUp() const override { return false; }
 
-private:
+  private:
     void toTitle() {
         game.playMusic({2});
         game.director.changeScene("title", "fade");

@@ -17,12 +17,18 @@ struct PageContent {
 
 // Picture 6 and its captions belong to no page.
 constexpr std::array<PageContent, 7> pages = {{
-    {1, 32, 41}, {2, 33, 42}, {3, 34, 43}, {4, 35, 44}, {5, 36, 45}, {7, 38, 47}, {8, 39, 48},
+    {1, 32, 41},
+    {2, 33, 42},
+    {3, 34, 43},
+    {4, 35, 44},
+    {5, 36, 45},
+    {7, 38, 47},
+    {8, 39, 48},
 }};
 
 template <int Page>
 class InstructionsPage : public FrontScreen {
-public:
+  public:
     using FrontScreen::FrontScreen;
 
     void build() override {
@@ -36,7 +42,8 @@ public:
         captionGroup->mask->y = sceneCentre.y;
         auto band = display().newRect(captionGroup.get(), 480, 34, 1440, 0);
         const int ui = game.isDesktop() ? content.mouseCaption : content.touchCaption;
-        auto caption = label(captionGroup.get(), std::string(game.uitext[ui]), {480, 39}, 30, cyan, {0.5f, 0}, 700);
+        auto caption =
+            label(captionGroup.get(), std::string(game.uitext[ui]), {480, 39}, 30, cyan, {0.5f, 0}, 700);
         // The band grows with the caption, 10 units above and below it.
         band->anchorY = 0;
         band->height = caption->height + 20;

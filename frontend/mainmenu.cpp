@@ -27,7 +27,7 @@ struct MenuButton {
 };
 
 class MainMenu : public FrontScreen {
-public:
+  public:
     using FrontScreen::FrontScreen;
 
     void build() override {
@@ -43,31 +43,24 @@ public:
         social_[1] = art(root(), "images/twitter_btn.png", {160, 557}, socialStandIn);
         cover_ = blackRect(root(), sceneCentre, {1456, 736}, 0);
 
-        onTap(first_.art.up, [this, started] {
-            press(first_, true);
-            started ? resume() : startSequence();
-        }, [this] { return first_.atRest(); });
-        onTap(instructions_.art.up, [this] {
-            press(instructions_, false);
+        onPress(first_, true, [this, started] { started ? resume() : startSequence(); });
+        onPress(instructions_, false, [this] {
             cleanUp();
             game.currentInstructionsPage = 1;
             game.isInstructions = true;
             game.director.changeScene("instructions_page1", "fadetocolor");
             game.hud.changeHUDfromGameToJournal();
-        }, [this] { return instructions_.atRest(); });
-        onTap(otherGames_.art.up, [this] {
-            press(otherGames_, false);
-            leave("othergames", "slideRight");
-        }, [this] { return otherGames_.atRest(); });
-        onTap(options_.art.up, [this] {
-            press(options_, true);
-            leave("options", "slideDown");
-        }, [this] { return options_.atRest(); });
+        });
+        onPress(otherGames_, false, [this] { leave("othergames", "slideRight"); });
+        onPress(options_, true, [this] { leave("options", "slideDown"); });
         for (std::size_t i = 0; i < social_.size(); ++i) {
-            onTap(social_[i], [this, i] {
-                game.playSFX("sfx_button");
-                game.engine.system.openURL(std::string(socialLinks[i]));
-            }, [this] { return options_.atRest(); });
+            onTap(
+                social_[i],
+                [this, i] {
+                    game.playSFX("sfx_button");
+                    game.engine.system.openURL(std::string(socialLinks[i]));
+                },
+                [this] { return options_.atRest(); });
         }
 
         if (entry) playEntry();
@@ -77,7 +70,7 @@ public:
         game.hud.changeHUDfromGameToMenu();
     }
 
-private:
+  private:
     void buildBackground(bool entry) {
         background_ = display().newGroup(root());
         background_->x = sceneCentre.x;
@@ -87,8 +80,8 @@ private:
         auto water = display().newGroup(background_.get());
         display().setMask(*water, "images/kv_mm_mask.jpg");
         auto sheet = display().newImageSheet("images/kv_imagesheet_mmwater.jpg", 718, 361, 8);
-        auto clip = display().newSprite(water.get(), sheet,
-                                        {{.name = "normal", .start = 1, .count = 8, .time = 800, .loopCount = 0}});
+        auto clip = display().newSprite(
+            water.get(), sheet, {{.name = "normal", .start = 1, .count = 8, .time = 800, .loopCount = 0}});
         clip->xScale = clip->yScale = 2;
         clip->setSequence("normal");
         clip->play();
@@ -108,14 +101,23 @@ private:
         }
         b.restY = restY;
         const auto& up = *b.art.up;
-        b.caption = translatedCaption(root(), ui, {buttonLeft + up.width + 5, restY + up.height / 2}, 30, 0.5f);
+        b.caption =
+            translatedCaption(root(), ui, {buttonLeft + up.width + 5, restY + up.height / 2}, 30, 0.5f);
         return b;
     }
 
-    void press(MenuButton& b, bool hideUp) {
-        game.playSFX("sfx_button");
-        b.art.over->alpha = 1;
-        if (hideUp) b.art.up->alpha = 0;
+    // A menu button answers only at rest; a tap shows its over art (Start, Continue and Options also hide the
+    // up art), then does its work.
+    void onPress(MenuButton& b, bool hideUp, std::function<void()> then) {
+        onTap(
+            b.art.up,
+            [this, &b, hideUp, then = std::move(then)] {
+                game.playSFX("sfx_button");
+                b.art.over->alpha = 1;
+                if (hideUp) b.art.up->alpha = 0;
+                then();
+            },
+            [&b] { return b.atRest(); });
     }
 
     std::array<MenuButton*, 4> buttons() { return {&first_, &instructions_, &otherGames_, &options_}; }
@@ -138,8 +140,8 @@ private:
         for (auto& social : social_) {
             social->xScale = social->yScale = 0.6f;
             social->alpha = 0;
-            socialEntry_.push_back(
-                motion.to(social, {{Prop::xScale, 1}, {Prop::yScale, 1}}, tween(1800, delay, Ease::outElastic)));
+            socialEntry_.push_back(motion.to(social, {{Prop::xScale, 1}, {Prop::yScale, 1}},
+                                             tween(1800, delay, Ease::outElastic)));
             socialEntry_.push_back(motion.to(social, {{Prop::alpha, 1}}, tween(400, delay)));
             delay += 200;
         }
@@ -154,9 +156,10 @@ private:
         std::vector<platform::Ptr<platform::DisplayObject>> faded(social_.begin(), social_.end());
         for (auto* b : buttons()) faded.insert(faded.end(), {b->art.up, b->art.over, b->caption});
         for (auto& object : faded) motion.to(object, {{Prop::alpha, 0}}, tween(500));
-        motion.to(background_, {{Prop::rotation, 30}, {Prop::xScale, 8}, {Prop::yScale, 8}, {Prop::x, -340},
-                                {Prop::y, 540}},
-                  tween(2800, 500));
+        motion.to(
+            background_,
+            {{Prop::rotation, 30}, {Prop::xScale, 8}, {Prop::yScale, 8}, {Prop::x, -340}, {Prop::y, 540}},
+            tween(2800, 500));
         motion.to(cover_, {{Prop::alpha, 1}}, tween(800, 2000, Ease::linear, [this] {
                       --game.busy;
                       cleanUp();
@@ -179,7 +182,8 @@ private:
     void hover(Point device) {
         if (game.busy != 0 || !options_.atRest()) return;
         for (auto* b : buttons()) b->art.over->alpha = pointerInside(*b->art.up, device) ? 1.f : 0.f;
-        for (auto& social : social_) social->xScale = social->yScale = pointerInside(*social, device) ? 1.1f : 1.f;
+        for (auto& social : social_)
+            social->xScale = social->yScale = pointerInside(*social, device) ? 1.1f : 1.f;
     }
 
     platform::Ptr<platform::Group> background_;

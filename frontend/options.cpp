@@ -19,7 +19,8 @@ constexpr Size popUpHighlightStandIn{300, 90};
 // A saved volume as the sliders take it: a number from 0 to 1 (a text that spells one counts), else the
 // default, so that a damaged settings file cannot put a knob off its track.
 double savedVolume(const Value& saved, int setting) {
-    const std::optional<double> volume = saved.isNumber() ? std::optional(saved.number()) : parseNumber(saved.text());
+    const std::optional<double> volume =
+        saved.isNumber() ? std::optional(saved.number()) : parseNumber(saved.text());
     if (volume && *volume >= 0 && *volume <= 1) return *volume;
     return GameState::defaultUserSettings()[setting].number();
 }
@@ -33,7 +34,7 @@ struct Slider {
 };
 
 class Options : public FrontScreen {
-public:
+  public:
     using FrontScreen::FrontScreen;
 
     void build() override {
@@ -48,7 +49,8 @@ public:
                       platform::TextAlign::right);
         }
         slider(music_, savedVolume(game.userSettings[musicVolume], musicVolume), 92, Sound::musicChannel);
-        slider(effects_, savedVolume(game.userSettings[soundVolume], soundVolume), 208, Sound::firstEffectChannel);
+        slider(effects_, savedVolume(game.userSettings[soundVolume], soundVolume), 208,
+               Sound::firstEffectChannel);
 
         auto mainMenu = button(group, "images/mainmenu_btn.png", "images/mainmenu_btn_over.png",
                                {480, 580 + yShift()}, {428, 60});
@@ -67,10 +69,13 @@ public:
         auto reset = highlight(group, "images/btn_over.png", {248, 344}, highlightStandIn);
         auto language = highlight(group, "images/btn_over.png", {714, 344}, highlightStandIn);
         auto credits = highlight(group, "images/btn_over.png", {248, 472}, highlightStandIn);
-        onTap(reset, [this] {
-            game.playSFX("sfx_button");
-            openPopUp();
-        }, [this] { return popUp_ == PopUp::hidden; });
+        onTap(
+            reset,
+            [this] {
+                game.playSFX("sfx_button");
+                openPopUp();
+            },
+            [this] { return popUp_ == PopUp::hidden; });
         onTap(language, [this, lit = language.get()] { exitVia(*lit, "selectlanguage", "slideRight"); });
         onTap(credits, [this, lit = credits.get()] { exitVia(*lit, "credits2", "fade"); });
 
@@ -85,7 +90,7 @@ public:
         buildPopUp();
     }
 
-private:
+  private:
     enum class PopUp { hidden, opening, open, closing };
 
     void slider(Slider& s, double volume, float y, int channel) {
@@ -163,8 +168,10 @@ private:
         ok_ = highlight(group, "images/btn2_over.png", {204, 72}, popUpHighlightStandIn);
         label(group, std::string(game.uitext[17]), {-200, 72}, labelSize_, black);
         label(group, std::string(game.uitext[16]), {214, 72}, labelSize_, black);
-        onTap(cancel_, [this] { closePopUp(cancel_, false); }, [this] { return popUp_ == PopUp::open; });
-        onTap(ok_, [this] { closePopUp(ok_, true); }, [this] { return popUp_ == PopUp::open; });
+        onTap(
+            cancel_, [this] { closePopUp(cancel_, false); }, [this] { return popUp_ == PopUp::open; });
+        onTap(
+            ok_, [this] { closePopUp(ok_, true); }, [this] { return popUp_ == PopUp::open; });
     }
 
     void openPopUp() {

@@ -15,10 +15,10 @@ constexpr std::array<Point, 4> tileCentres = {{{240, 235}, {720, 235}, {720, 425
 constexpr Size tileSize{480, 190};
 
 class OtherGamesScreen : public FrontScreen {
-public:
+  public:
     using FrontScreen::FrontScreen;
 
-protected:
+  protected:
     // The background art shows the four titles; invisible tiles lie over them.
     void background() { sizedArt(root(), "images/og_bg.jpg", sceneCentre, sceneArtSize); }
 
@@ -46,7 +46,7 @@ protected:
 };
 
 class OtherGames : public OtherGamesScreen {
-public:
+  public:
     using OtherGamesScreen::OtherGamesScreen;
 
     void build() override {
@@ -68,7 +68,7 @@ public:
 };
 
 class OtherGames2 : public OtherGamesScreen {
-public:
+  public:
     using OtherGamesScreen::OtherGamesScreen;
 
     void build() override {

@@ -16,23 +16,32 @@ struct LanguageButton {
 
 // Down the columns: the names are drawn in this order by the art laid over the highlights.
 constexpr std::array<LanguageButton, 12> grid = {{
-    {"en", {241, 109}}, {"es", {241, 207}},      {"fr", {241, 307}}, {"de", {241, 407}},
-    {"it", {241, 507}}, {"nb", {481, 109}},      {"sv", {481, 207}}, {"zh_Hans", {481, 307}},
-    {"ja", {481, 407}}, {"ru", {481, 507}},      {"nl", {721, 109}}, {"da", {721, 207}},
+    {"en", {241, 109}},
+    {"es", {241, 207}},
+    {"fr", {241, 307}},
+    {"de", {241, 407}},
+    {"it", {241, 507}},
+    {"nb", {481, 109}},
+    {"sv", {481, 207}},
+    {"zh_Hans", {481, 307}},
+    {"ja", {481, 407}},
+    {"ru", {481, 507}},
+    {"nl", {721, 109}},
+    {"da", {721, 207}},
 }};
 
 constexpr float marked = 0.6f, pointedAt = 0.3f;
 
 class SelectLanguage : public FrontScreen {
-public:
+  public:
     using FrontScreen::FrontScreen;
 
     void build() override {
         auto* group = root();
         sizedArt(group, "images/selectlanguage_bg.jpg", sceneCentre, sceneArtSize);
         heading_ = drawHeading();
-        back_ = button(group, "images/options_btn_up.png", "images/options_btn_over.png", {480, 590 + yShift()},
-                       {260, 80});
+        back_ = button(group, "images/options_btn_up.png", "images/options_btn_over.png",
+                       {480, 590 + yShift()}, {260, 80});
         for (std::size_t i = 0; i < grid.size(); ++i) {
             auto& light = highlights_[i];
             light = art(group, "images/btn3_over.png", grid[i].centre, {220, 90});
@@ -53,14 +62,17 @@ public:
         trackHover([this](Point device) { hover(device); });
     }
 
-private:
+  private:
     platform::Ptr<platform::Text> drawHeading() {
         return label(root(), std::string(game.uitext[7]), {480, 5}, 40, black, {0.5f, 0});
     }
-    platform::Ptr<platform::Text> drawCaption() { return captionBeside(root(), *back_.up, 5, 570 + yShift()); }
+    platform::Ptr<platform::Text> drawCaption() {
+        return captionBeside(root(), *back_.up, 5, 570 + yShift());
+    }
 
     // Replaces a text by a fresh one in the new language and font, in the old one's layer.
-    void redraw(platform::Ptr<platform::Text>& text, platform::Ptr<platform::Text> (SelectLanguage::*draw)()) {
+    void redraw(platform::Ptr<platform::Text>& text,
+                platform::Ptr<platform::Text> (SelectLanguage::*draw)()) {
         const auto layer = root()->indexOf(text.get());
         text->removeSelf();
         text = (this->*draw)();

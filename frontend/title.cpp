@@ -7,7 +7,7 @@ namespace creek::frontend {
 namespace {
 
 class Title : public FrontScreen {
-public:
+  public:
     using FrontScreen::FrontScreen;
 
     void build() override {
@@ -15,8 +15,8 @@ public:
         auto* group = scroller_.get();
         auto background = sizedArt(group, "images/kv_title_bg.jpg", sceneCentre, sceneArtSize);
         background->alpha = 0;
-        prompt_ = art(group, game.isDesktop() ? "images/clickanywhere.jpg" : "images/tapanywhere.jpg", {480, 520},
-                      {400, 60});
+        prompt_ = art(group, game.isDesktop() ? "images/clickanywhere.jpg" : "images/tapanywhere.jpg",
+                      {480, 520}, {400, 60});
         prompt_->alpha = 0;
         band_ = blackRect(group, {480, 610}, {700, 240}, 0);
         lower_ = sizedArt(group, "images/kv_title_bg2.jpg", {480, 0}, {1440, 1452});
@@ -27,7 +27,8 @@ public:
         motion.to(prompt_, {{Prop::alpha, 1}}, tween(1500, 2000, Ease::inQuad, [this] { pulse(); }));
 
         // The background takes touches only once it shows (from 1000 ms).
-        onTap(background, [this] { scroll(); }, [this] { return !scrolling_; });
+        onTap(
+            background, [this] { scroll(); }, [this] { return !scrolling_; });
     }
 
     void cleanUp() override {
@@ -35,7 +36,7 @@ public:
         FrontScreen::cleanUp();
     }
 
-private:
+  private:
     // Brighten, then dim, for as long as the title is up; the first pass starts bright, so it only dims.
     void pulse() {
         auto& motion = game.engine.motion;
