@@ -160,7 +160,7 @@ void Hud::buildButtons() {
         game_.playSFX("sfx_button");
         if (!game_.currentInventoryPop.empty()) {
             closeInventoryPop();
-            changeHUDtoGame();
+            changeHUDAfterInventoryPop();
         } else if (game_.isInstructions) {
             game_.isInstructions = false;
             changeHUDfromGameToMenu();
@@ -195,6 +195,14 @@ void Hud::closeInventoryPop() {
         !game_.gameData[flipTutorialDone].boolean())
         game_.superItemTutorialIsActive = false;
     game_.director.hideInventoryPop();
+}
+
+// A pop-up opened over a journal page hands back to the journal's own controls, not the game's.
+void Hud::changeHUDAfterInventoryPop() {
+    if (game_.director.sceneName().find("journal") != std::string::npos)
+        changeHUDfromGameToJournal();
+    else
+        changeHUDtoGame();
 }
 
 // ---- Modes ----

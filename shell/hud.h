@@ -68,6 +68,8 @@ class Hud {
     // Closes the open super-item pop-up: its cleanUp(), then the scene manager's fade. A two-sided pop-up
     // that goes while its flip tutorial shows releases the satchel (the tutorial shows again next time).
     void closeInventoryPop();
+    // After a pop-up closes: the journal's mode over a journal page, else the game's.
+    void changeHUDAfterInventoryPop();
 
     // The parts, for the scripted play and the tests.
     const HudLayout& layout() const { return layout_; }

@@ -53,7 +53,7 @@ void Satchel::buildButton(platform::Group& parent) {
             lowerInventory();
             if (!game_.currentInventoryPop.empty()) {
                 game_.hud.closeInventoryPop();
-                game_.hud.changeHUDtoGame();
+                game_.hud.changeHUDAfterInventoryPop();
             }
         }
         return true;

@@ -312,6 +312,20 @@ TEST_F(HudButtons, CloseButtonPaths) {
     EXPECT_EQ(t.director().sceneName(), "credits2");
 }
 
+// A pop-up opened over a journal page gives the journal its arrows back when it closes.
+TEST_F(HudButtons, ClosingAPopUpOverTheJournalReturnsToTheJournalMode) {
+    t.goTo("journal_page2");
+    hud().changeHUDfromGameToJournal();
+    advance(800);
+    openPopUp(geocacheCanister);
+    tap(*hud().closeButton);
+    advance(1000);
+    EXPECT_EQ(game().currentInventoryPop, "");
+    EXPECT_FLOAT_EQ(hud().prevPageButton->x, layout().prevArrowX.in);
+    EXPECT_FLOAT_EQ(hud().nextPageButton->x, layout().nextArrowX.in);
+    EXPECT_FLOAT_EQ(hud().closeButton->y, layout().closeYScreen);
+}
+
 TEST_F(HudButtons, PageArrowsTurnJournalAndInstructionPages) {
     t.goTo("journal_page1");
     hud().changeHUDfromGameToJournal();
