@@ -64,7 +64,7 @@ Game::~Game() {
 void Game::start() {
     setDefaults();
     saveFiles.loadAll(engine.system.preferredLanguage);
-    myFont = fontForLanguage(userSettings[languageCode].text());
+    followLanguage();
 
     auto& audio = engine.audio;
     audio.setVolume(Sound::musicChannel, static_cast<float>(userSettings[musicVolume].number()));
@@ -92,7 +92,13 @@ void Game::start() {
 
 void Game::changeLanguage(const std::string& code) {
     saveFiles.changeLanguage(code);
-    myFont = fontForLanguage(userSettings[languageCode].text());
+    followLanguage();
+}
+
+void Game::followLanguage() {
+    const std::string code = userSettings[languageCode].text();
+    myFont = fontForLanguage(code);
+    engine.display.metrics().setLanguage(code);
 }
 
 }  // namespace creek

@@ -115,6 +115,10 @@ class Game : public GameState {
     }
 
   private:
+    // The font rule for the language chosen; the text backend is told the language too, for the faces of
+    // its script.
+    void followLanguage();
+
     struct RunStateSlot {
         std::shared_ptr<void> value;
         const std::type_info* type = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/satchel.h"
 
+#include <cmath>
+
 #include "shell/game.h"
 #include "shell/inventory_entry.h"
 
@@ -176,6 +178,12 @@ void Satchel::applyWindow() {
     prevArrow->alpha = icons_.front()->group->x < layout_.windowMin ? 1.f : 0.f;
 }
 
+int Satchel::shownPage() const {
+    if (icons_.empty()) return 0;
+    const float shifted = layout_.iconX(1) - icons_.front()->group->x;
+    return static_cast<int>(std::lround(shifted / layout_.pageWidth));
+}
+
 void Satchel::shiftIcons(float dx) {
     for (const auto& icon : icons_) icon->group->x += dx;
 }
@@ -244,7 +252,8 @@ void Satchel::updateInventory(const InventoryItem& item, const InventoryMode& mo
             };
         } else if (mode.kind == Kind::removeKeepPage) {
             if (slot) inv.erase(slot);
-            redraw = [this, page = slot ? pageOfSlot(slot) : 0] { redrawKeepingPage(page); };
+            // Removing an entry the satchel does not hold changes nothing: the bar keeps the page it shows.
+            redraw = [this, page = slot ? pageOfSlot(slot) : shownPage()] { redrawKeepingPage(page); };
         } else {
             if (slot) inv[slot] = mode.replacement;
             redraw = [this, slot] {

@@ -66,6 +66,8 @@ class Satchel {
     void popIn(ItemIcon& icon);
     void redrawAfterAdd();
     void redrawKeepingPage(int page);
+    // The page the bar shows now (0 = the first).
+    int shownPage() const;
     void redrawChanged(int slot);
 
     Game& game_;

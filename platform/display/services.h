@@ -59,6 +59,9 @@ class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
     virtual TextLayout layout(const std::string& text, const std::string& font, float size, float wrapWidth) = 0;
+    // The game's language code, told on every change: a backend may pick faces and line breaks by it (a
+    // Japanese name written in kanji alone still wants the Japanese forms). Ignored by default.
+    virtual void setLanguage(std::string code) { (void)code; }
 };
 
 // Deterministic metrics for tests and headless play: every character (blanks too) is 0.5 em wide (CJK

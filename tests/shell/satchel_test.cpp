@@ -109,6 +109,12 @@ TEST_F(SatchelTest, RemovalsAndReplacements) {
     EXPECT_TRUE(satchel().isOpen());
     EXPECT_TRUE(shownSlots().empty());
     EXPECT_FLOAT_EQ(satchel().prevArrow->alpha, 1);
+    // Mode 1 with an entry the satchel does not hold changes nothing: the bar stays on the page it shows.
+    game().updateInventory("no such thing", 1);
+    advance(100);
+    EXPECT_EQ(game().inv.size(), 6);
+    EXPECT_TRUE(shownSlots().empty());
+    EXPECT_FLOAT_EQ(satchel().prevArrow->alpha, 1);
 
     // A replacement keeps the slot, shows its page and pops the new icon in.
     game().updateInventory(entry(2), entry(canOpener));
