@@ -1,5 +1,5 @@
-# Runs the front-end road script headless in a fresh data folder and checks the states it wrote.
-# -DGAME=<creekside> -DSCRIPT=<front_road.txt> -DWORK=<folder> -DEXPECT_INTRO=ON|OFF
+# Runs the front-end road script (launch to the bedroom) headless in a fresh data folder and checks the states it wrote.
+# -DGAME=<creekside> -DSCRIPT=<front_road.txt> -DWORK=<folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --data-dir ${WORK}/data
@@ -22,10 +22,10 @@ expect(menu.json "userSettings;0" OFF)
 expect(intro.json "userSettings;0" ON)
 expect(intro.json "music;playlist;0" 3)
 expect(intro.json busy 0)
-if(EXPECT_INTRO)
-  expect(intro.json scene kv_intro)
-  expect(intro.json "userSettings;3" kv_intro)
-else()
-  # Without World A the scene manager ignores the change: the menu waits, the game already started.
-  expect(intro.json scene mainmenu)
-endif()
+expect(intro.json scene kv_intro)
+expect(intro.json "userSettings;3" kv_intro)
+expect(bedroom.json scene kv_bedroom)
+expect(bedroom.json "userSettings;3" kv_bedroom)
+expect(bedroom.json "music;playlist;0" 1)
+expect(bedroom.json "music;playlist;2" 3)
+expect(bedroom.json busy 0)
