@@ -3,11 +3,11 @@
 // Both wait for the picture to be finished (one pixel read back), so the GPU's work is counted.
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/engine.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -36,7 +36,8 @@ void writeImage(const std::filesystem::path& file, int w, int h, std::uint32_t s
 }
 
 struct Scene {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("creek_sdl_bench_" + std::to_string(getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("creek_sdl_bench_" + std::to_string(getpid()));
     std::unique_ptr<ImageLibrary> images;
     std::unique_ptr<OffscreenRenderer> off;
     std::unique_ptr<Display> display;
@@ -52,13 +53,15 @@ struct Scene {
     Scene() {
         std::filesystem::create_directories(dir);
         writeImage(dir / "background.png", 1920, 1080, 1, false);
-        for (int i = 0; i < 6; ++i) writeImage(dir / ("picture" + std::to_string(i) + ".png"), 240, 180, i + 2, false);
+        for (int i = 0; i < 6; ++i)
+            writeImage(dir / ("picture" + std::to_string(i) + ".png"), 240, 180, i + 2, false);
         writeImage(dir / "mask.png", 512, 512, 0, true);
         images = std::make_unique<ImageLibrary>(dir);
         off = std::make_unique<OffscreenRenderer>(*images, screen);
         display = std::make_unique<Display>(*images, off->text());
 
-        auto add = [&](Group* parent, const std::string& file, float x, float y, float rotation, Point offset) {
+        auto add = [&](Group* parent, const std::string& file, float x, float y, float rotation,
+                       Point offset) {
             auto img = display->newImage(parent, file);
             img->x = x;
             img->y = y;
@@ -67,21 +70,23 @@ struct Scene {
         };
         add(root.get(), "background.png", 960, 540, 0, {});
         for (int i = 0; i < 30; ++i)
-            add(root.get(), "picture" + std::to_string(i % 6) + ".png", 120.f + (i % 10) * 180.f, 150.f + (i / 10) * 260.f,
-                (i % 4) * 7.f, {});
+            add(root.get(), "picture" + std::to_string(i % 6) + ".png", 120.f + (i % 10) * 180.f,
+                150.f + (i / 10) * 260.f, (i % 4) * 7.f, {});
         for (int g = 0; g < 3; ++g) {
             auto group = display->newGroup(root.get());
             group->x = 400.f + g * 560.f;
             group->y = 780;
             for (int k = 0; k < 3; ++k)
-                add(group.get(), "picture" + std::to_string(k) + ".png", (k - 1) * 120.f, 0, 0, {group->x, group->y});
+                add(group.get(), "picture" + std::to_string(k) + ".png", (k - 1) * 120.f, 0, 0,
+                    {group->x, group->y});
             display->setMask(*group, "mask.png");
         }
         auto strip = display->newRect(root.get(), 960, 1000, 1920, 120);
         strip->tint = {0, 0, 0, 0.6f};
-        band = display->newText(root.get(),
-                                "The gate is locked. Perhaps the neighbour knows where the key went — ask at the porch.",
-                                960, 1000, "Cochin", 40, 1700, TextAlign::center);
+        band = display->newText(
+            root.get(),
+            "The gate is locked. Perhaps the neighbour knows where the key went — ask at the porch.", 960,
+            1000, "Cochin", 40, 1700, TextAlign::center);
     }
 };
 
@@ -124,10 +129,14 @@ void bareSdlLoop(benchmark::State& state) {
         return;
     }
     SDL_Renderer* r = s.off->renderer().sdl();
-    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
+    SDL_Texture* target =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
     std::map<std::string, SDL_Texture*> textures;
     for (const auto& p : s.placed)
-        if (!textures.count(p.file)) textures[p.file] = IMG_LoadTexture(r, (s.dir / p.file).string().c_str());
+        if (!textures.count(p.file)) {
+            textures[p.file] = IMG_LoadTexture(r, (s.dir / p.file).string().c_str());
+            SDL_SetTextureScaleMode(textures[p.file], SDL_ScaleModeLinear);  // filtered like the tree's
+        }
     RenderedText line = s.off->text().render(s.band->lines(), s.band->font(), 40, TextAlign::center);
     SDL_Texture* text = SDL_CreateTextureFromSurface(r, line.surface.get());
     for (auto _ : state) {

@@ -92,8 +92,10 @@ void build(Engine& engine) {
     background->x = w / 2;
     background->y = h / 2;
 
-    auto status = d.newText(stage, "Click a picture", w / 2, h - 60 * u, "Cochin", 30 * u, 0, TextAlign::center);
-    const char* names[] = {"images/kv_bedroom_lamp.png", "images/kv_porch_catfood.png", "images/kv_gate_key.png"};
+    auto status =
+        d.newText(stage, "Click a picture", w / 2, h - 60 * u, "Cochin", 30 * u, 0, TextAlign::center);
+    const char* names[] = {"images/kv_bedroom_lamp.png", "images/kv_porch_catfood.png",
+                           "images/kv_gate_key.png"};
     for (int i = 0; i < 3; ++i) {
         auto picture = d.newImageRect(stage, names[i], 150 * u, 110 * u);
         picture->x = w / 2 + (static_cast<float>(i) - 1) * 200 * u;
@@ -136,7 +138,8 @@ void build(Engine& engine) {
     };
     (*spin)();
 
-    d.newText(stage, "Привет · 你好 · こんにちは · Hej", w / 2, h - 120 * u, "default", 26 * u, 0, TextAlign::center);
+    d.newText(stage, "Привет · 你好 · こんにちは · Hej", w / 2, h - 120 * u, "default", 26 * u, 0,
+              TextAlign::center);
 
     auto pointer = d.newCircle(stage, w / 2, h / 2, 6 * u);
     pointer->tint = {1, 1, 1, 0.8f};
@@ -153,7 +156,8 @@ void build(Engine& engine) {
 int main(int argc, char** argv) {
     DemoOptions options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: creek_demo [--size WxH] [--fullscreen] [--frames N] [--screenshot FILE]\n");
+        std::fprintf(stderr,
+                     "usage: creek_demo [--size WxH] [--fullscreen] [--frames N] [--screenshot FILE]\n");
         return 2;
     }
     options.backend.assetsDir = makeDemoAssets();

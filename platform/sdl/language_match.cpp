@@ -37,7 +37,8 @@ std::string matchLanguage(std::string_view locale, const std::vector<std::string
     return code.empty() ? std::string(locale) : code;
 }
 
-std::string matchPreferredLanguage(const std::vector<std::string>& locales, const std::vector<std::string>& supported) {
+std::string matchPreferredLanguage(const std::vector<std::string>& locales,
+                                   const std::vector<std::string>& supported) {
     for (const auto& locale : locales) {
         std::string code = supportedCode(locale, supported);
         if (!code.empty()) return code;

@@ -13,7 +13,8 @@ namespace platform {
 std::string matchLanguage(std::string_view locale, const std::vector<std::string>& supported);
 
 // The first of the system's preferred locales that matches; the first locale unchanged when none does.
-std::string matchPreferredLanguage(const std::vector<std::string>& locales, const std::vector<std::string>& supported);
+std::string matchPreferredLanguage(const std::vector<std::string>& locales,
+                                   const std::vector<std::string>& supported);
 
 // SDL's platform name as the game knows it: "Mac OS X", "Win", "Linux", "iPhone OS", "Android".
 std::string platformNameFor(std::string_view sdlPlatform);

@@ -16,7 +16,8 @@ Point lerp(Point a, Point b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.
 float length(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 // Bulge: points of the unit square move along the radius from its centre; intensity 1 changes nothing,
-// above 1 the middle swells, below 1 it shrinks. The square's inscribed circle's edge and all beyond stay put.
+// above 1 the middle swells, below 1 it shrinks. The square's inscribed circle's edge and all beyond stay
+// put.
 Point bulge(Point st, float intensity) {
     float dx = st.x - 0.5f, dy = st.y - 0.5f;
     float r = std::hypot(dx, dy) / 0.5f;
@@ -62,10 +63,10 @@ void appendQuad(Mesh& mesh, const QuadSpec& quad, const Affine& toTarget) {
     FilterKind kind = quad.filter ? quad.filter->kind : FilterKind::none;
     bool parallelogram = std::fabs(c[0].x + c[2].x - c[1].x - c[3].x) < 1e-3f &&
                          std::fabs(c[0].y + c[2].y - c[1].y - c[3].y) < 1e-3f;
-    int n = kind == FilterKind::linearWipe                              ? 32
+    int n = kind == FilterKind::linearWipe                            ? 32
             : kind == FilterKind::bulge || kind == FilterKind::wobble ? 24
-            : parallelogram                                         ? 1
-                                                                    : 8;
+            : parallelogram                                           ? 1
+                                                                      : 8;
     float width = length(c[0], c[3]), height = length(c[0], c[1]);
     int base = static_cast<int>(mesh.vertices.size());
     for (int j = 0; j <= n; ++j) {
@@ -74,8 +75,13 @@ void appendQuad(Mesh& mesh, const QuadSpec& quad, const Affine& toTarget) {
             float alpha = 1;
             Point at = st;
             if (kind == FilterKind::bulge) at = bulge(st, quad.filter->intensity);
-            if (kind == FilterKind::wobble) at = wobble(st, quad.filter->amplitude, quad.timeMs, width, height);
-            if (kind == FilterKind::linearWipe) alpha = wipeAlpha(st, *quad.filter);
+            if (kind == FilterKind::wobble)
+                at = wobble(st, quad.filter->amplitude, quad.timeMs, width, height);
+            if (kind == FilterKind::linearWipe) {
+                const Bounds& area = quad.filterArea;
+                alpha = wipeAlpha({area.xMin + st.x * area.width(), area.yMin + st.y * area.height()},
+                                  *quad.filter);
+            }
             // Bilinear between the four corners.
             Point local = lerp(lerp(c[0], c[3], at.x), lerp(c[1], c[2], at.x), at.y);
             Point p = toTarget.apply(local);
@@ -104,7 +110,9 @@ std::vector<int> triangulate(const std::vector<Point>& outline) {
         area += p.x * q.y - q.x * p.y;
     }
     float sign = area >= 0 ? 1.f : -1.f;
-    auto cross = [](Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    auto cross = [](Point o, Point a, Point b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
     std::vector<int> left(n);
     for (int i = 0; i < n; ++i) left[i] = i;
     int guard = 0;
@@ -180,7 +188,8 @@ void appendStroke(Mesh& mesh, const std::vector<Point>& outline, float width, SD
 
 std::vector<Point> roundedRectOutline(Bounds box, float radius, int segmentsPerCorner) {
     float r = std::clamp(radius, 0.f, std::min(box.width(), box.height()) / 2);
-    if (r <= 0) return {{box.xMin, box.yMin}, {box.xMin, box.yMax}, {box.xMax, box.yMax}, {box.xMax, box.yMin}};
+    if (r <= 0)
+        return {{box.xMin, box.yMin}, {box.xMin, box.yMax}, {box.xMax, box.yMax}, {box.xMax, box.yMin}};
     std::vector<Point> out;
     // Corners in the order top-left, bottom-left, bottom-right, top-right (the same turn as a plain rect).
     const Point centres[4] = {{box.xMin + r, box.yMin + r},

@@ -24,12 +24,13 @@ struct Mesh {
 SDL_Color premultiplied(Color c, float opacity = 1);
 
 struct QuadSpec {
-    std::array<Point, 4> corners;  // local: 1 top-left, 2 bottom-left, 3 bottom-right, 4 top-right
+    std::array<Point, 4> corners;          // local: 1 top-left, 2 bottom-left, 3 bottom-right, 4 top-right
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the part of the texture shown
-    Color color;                            // tint; its alpha times the opacity
+    Color color;                           // tint; its alpha times the opacity
     float opacity = 1;
     const Filter* filter = nullptr;
-    double timeMs = 0;  // for wobble
+    double timeMs = 0;              // for wobble
+    Bounds filterArea{0, 0, 1, 1};  // where the quad lies in the filtered picture (a label on a placeholder)
 };
 
 // A picture's quad, mapped by toTarget. A plain parallelogram is two triangles; bent corners and filters

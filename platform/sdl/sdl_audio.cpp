@@ -43,7 +43,8 @@ void onChannelFinished(int mixChannel) {
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, bool openDevice) : assetsDir_(std::move(assetsDir)) {
+SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, bool openDevice)
+    : assetsDir_(std::move(assetsDir)) {
     if (!openDevice || mixerTaken().exchange(true)) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("no audio, sounds play silently: %s", SDL_GetError());
@@ -94,7 +95,8 @@ Mix_Chunk* SdlAudioDevice::chunk(Sound& sound) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
     sound.chunk = Mix_LoadWAV(path.string().c_str());
-    if (!sound.chunk) SDL_Log("cannot decode %s, it plays silently: %s", path.string().c_str(), Mix_GetError());
+    if (!sound.chunk)
+        SDL_Log("cannot decode %s, it plays silently: %s", path.string().c_str(), Mix_GetError());
     return sound.chunk;
 }
 
@@ -155,20 +157,25 @@ void SdlAudioDevice::stop(int channel) {
 
 void SdlAudioDevice::pause(int channel, double nowMs) {
     if (!valid(channel)) return;
-    if (channels_[channel].real) Mix_Pause(channel - 1);
-    else silent_.pause(channel, nowMs);
+    if (channels_[channel].real)
+        Mix_Pause(channel - 1);
+    else
+        silent_.pause(channel, nowMs);
 }
 
 void SdlAudioDevice::resume(int channel, double nowMs) {
     if (!valid(channel)) return;
-    if (channels_[channel].real) Mix_Resume(channel - 1);
-    else silent_.resume(channel, nowMs);
+    if (channels_[channel].real)
+        Mix_Resume(channel - 1);
+    else
+        silent_.resume(channel, nowMs);
 }
 
 void SdlAudioDevice::setVolume(int channel, float volume) {
     if (!valid(channel)) return;
     silent_.setVolume(channel, volume);
-    if (open_) Mix_Volume(channel - 1, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (open_)
+        Mix_Volume(channel - 1, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioDevice::rewind(SoundId sound) {

@@ -1,7 +1,7 @@
 // Sound through SDL_mixer. Our channels 1..32 are mixer channels 0..31, music included: tracks are decoded
-// into chunks like effects, so volumes, fades (the Audio model's) and completions work alike on every channel.
-// Sounds whose file is missing or unreadable, and every sound when no audio device opens, play silence
-// on simulated timing, so their channels still finish on time.
+// into chunks like effects, so volumes, fades (the Audio model's) and completions work alike on every
+// channel. Sounds whose file is missing or unreadable, and every sound when no audio device opens, play
+// silence on simulated timing, so their channels still finish on time.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -17,7 +17,7 @@
 namespace platform {
 
 class SdlAudioDevice : public AudioDevice {
-public:
+  public:
     // openDevice false: silent timing only (tests, or a machine without sound).
     explicit SdlAudioDevice(std::filesystem::path assetsDir, bool openDevice = true);
     ~SdlAudioDevice() override;
@@ -38,7 +38,7 @@ public:
     void rewind(SoundId sound) override;
     std::vector<int> finishedChannels(double nowMs) override;
 
-private:
+  private:
     struct Sound {
         std::string file;
         bool stream = false;

@@ -30,27 +30,31 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
 
     SDL_Rect usable{0, 0, 1920, 1080};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    Size area{static_cast<float>(std::max(usable.w, usable.h)), static_cast<float>(std::min(usable.w, usable.h))};
+    Size area{static_cast<float>(std::max(usable.w, usable.h)),
+              static_cast<float>(std::min(usable.w, usable.h))};
     deviceSize_ = options_.deviceSize.value_or(defaultDeviceSize(area));
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = static_cast<int>(deviceSize_.width), h = static_cast<int>(deviceSize_.height);
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // With its frame the window may not fit the usable area: shrink it, the picture keeps its size.
     int top = 0, left = 0, bottom = 0, right = 0;
     if (!options_.fullscreen && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
         (w + left + right > usable.w || h + top + bottom > usable.h)) {
-        SDL_FRect fit = fitRect({static_cast<float>(usable.w - left - right), static_cast<float>(usable.h - top - bottom)},
-                                deviceSize_);
+        SDL_FRect fit = fitRect(
+            {static_cast<float>(usable.w - left - right), static_cast<float>(usable.h - top - bottom)},
+            deviceSize_);
         SDL_SetWindowSize(window_, static_cast<int>(fit.w), static_cast<int>(fit.h));
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    sdlRenderer_ = SDL_CreateRenderer(
+        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdlRenderer_)
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images_, text_);
     startCounter_ = SDL_GetPerformanceCounter();
@@ -99,7 +103,9 @@ int SdlBackend::fingerId(SDL_FingerID finger, bool release) {
     } else {
         // The mouse is touch 0; fingers take the lowest free number from 1.
         for (id = 1;; ++id)
-            if (std::none_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) break;
+            if (std::none_of(fingers_.begin(), fingers_.end(),
+                             [id](const auto& f) { return f.second == id; }))
+                break;
         fingers_[finger] = id;
     }
     if (release) fingers_.erase(finger);
@@ -156,8 +162,9 @@ void SdlBackend::pollEvents(Engine& engine) {
             case SDL_FINGERUP: {
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(window_, &ww, &wh);
-                Point p = toDevice(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
-                TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::began
+                Point p =
+                    toDevice(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+                TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::began
                                    : e.type == SDL_FINGERUP ? TouchPhase::ended
                                                             : TouchPhase::moved;
                 engine.queueTouch(phase, p.x, p.y, fingerId(e.tfinger.fingerId, e.type == SDL_FINGERUP));

@@ -37,7 +37,7 @@ Size defaultDeviceSize(Size usable);
 SDL_FRect fitRect(Size output, Size picture);
 
 class SdlBackend : public Backend {
-public:
+  public:
     // Opens the window; throws std::runtime_error when no window or renderer can be made.
     explicit SdlBackend(SdlBackendOptions options = {});
     ~SdlBackend() override;
@@ -64,7 +64,7 @@ public:
     // Runs frames until the window closes, or for the given number of frames.
     void run(Engine& engine, std::uint64_t frames = 0);
 
-private:
+  private:
     int fingerId(SDL_FingerID finger, bool release);
 
     SdlBackendOptions options_;

@@ -37,11 +37,13 @@ std::optional<LightMap> decodeLightMap(const std::filesystem::path& path) {
     map.height = s->h;
     map.light.resize(static_cast<std::size_t>(s->w) * s->h);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
         for (int x = 0; x < s->w; ++x) {
             const std::uint8_t* p = row + 4 * x;
             int luminance = (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
-            map.light[static_cast<std::size_t>(y) * s->w + x] = static_cast<std::uint8_t>(luminance * p[3] / 255);
+            map.light[static_cast<std::size_t>(y) * s->w + x] =
+                static_cast<std::uint8_t>(luminance * p[3] / 255);
         }
     }
     return map;

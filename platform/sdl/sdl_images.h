@@ -26,11 +26,11 @@ std::optional<LightMap> decodeLightMap(const std::filesystem::path& path);
 
 // The image library with real mask pixels, decoded once per file and kept for hit-testing and drawing.
 class SdlImageLibrary : public ImageLibrary {
-public:
+  public:
     using ImageLibrary::ImageLibrary;
     const LightMap* lightMap(const std::string& file) override;
 
-private:
+  private:
     std::unordered_map<std::string, std::optional<LightMap>> lightMaps_;
 };
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/sdl/library_leaks.h"
+
 namespace platform {
 
 namespace {
@@ -41,7 +43,8 @@ Bounds unite(Bounds a, const Bounds& b) {
 }
 
 Bounds intersect(const Bounds& a, const Bounds& b) {
-    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax),
+            std::min(a.yMax, b.yMax)};
 }
 
 Bounds quadBounds(const std::array<Point, 4>& corners, const Affine& m, float margin) {
@@ -82,12 +85,18 @@ Color placeholderColor(const std::string& name) {
     float c = val * sat, x = c * (1 - std::fabs(std::fmod(hue / 60.f, 2.f) - 1)), m = val - c;
     float r = 0, g = 0, b = 0;
     int sector = static_cast<int>(hue / 60.f) % 6;
-    if (sector == 0) r = c, g = x;
-    else if (sector == 1) r = x, g = c;
-    else if (sector == 2) g = c, b = x;
-    else if (sector == 3) g = x, b = c;
-    else if (sector == 4) r = x, b = c;
-    else r = c, b = x;
+    if (sector == 0)
+        r = c, g = x;
+    else if (sector == 1)
+        r = x, g = c;
+    else if (sector == 2)
+        g = c, b = x;
+    else if (sector == 3)
+        g = x, b = c;
+    else if (sector == 4)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {r + m, g + m, b + m, 1};
 }
 
@@ -98,8 +107,8 @@ std::string fileLabel(const std::string& file) { return std::filesystem::path(fi
 }  // namespace
 
 Color pixelAt(const SDL_Surface& surface, int x, int y) {
-    const auto* p = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch +
-                    4 * x;
+    const auto* p = static_cast<const std::uint8_t*>(surface.pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface.pitch + 4 * x;
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
@@ -121,7 +130,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageLibrary& images, SdlTextMe
                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
     multiplyByAlpha_ = compose(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO,
                                SDL_BLENDFACTOR_SRC_ALPHA);
-    SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_Texture* probe =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     fullBlending_ = probe && SDL_SetTextureBlendMode(probe, normal_) == 0 &&
                     SDL_SetTextureBlendMode(probe, multiplyByAlpha_) == 0 &&
                     SDL_SetRenderDrawBlendMode(renderer_, normal_) == 0;
@@ -217,14 +227,26 @@ void SdlRenderer::drawObject(DisplayObject& obj, const Affine& parent, float par
         return;
     }
     Bounds region = drawnBounds(obj, m);
+    Affine maskTransform;
+    bool maskCoversLayer = false;
     if (mask) {
         const Mask& mk = *obj.mask;
-        Affine mm = m * Affine::make(mk.x, mk.y, mk.rotation, mk.xScale, mk.yScale);
-        region = intersect(region, quadBounds(boxCorners(-mk.width / 2, -mk.height / 2, mk.width, mk.height), mm, 1));
+        maskTransform = m * Affine::make(mk.x, mk.y, mk.rotation, mk.xScale, mk.yScale);
+        Bounds picture =
+            quadBounds(boxCorners(-mk.width / 2, -mk.height / 2, mk.width, mk.height), maskTransform, 0);
+        // Upright on screen, the mask's picture covers every pixel of a layer cut to its inner whole pixels,
+        // so it can be multiplied in directly; turned, it needs a layer of its own (dark around it).
+        const Affine& t = maskTransform;
+        maskCoversLayer = (std::fabs(t.b) < 1e-4f && std::fabs(t.c) < 1e-4f) ||
+                          (std::fabs(t.a) < 1e-4f && std::fabs(t.d) < 1e-4f);
+        if (maskCoversLayer)
+            picture = {std::ceil(picture.xMin), std::ceil(picture.yMin), std::floor(picture.xMax),
+                       std::floor(picture.yMax)};
+        region = intersect(region, picture);
     }
     if (!beginLayer(region)) return;
     drawContent(obj, m, 1, BlendMode::normal);
-    if (mask) applyMask(obj, m, *mask);
+    if (mask) applyMask(maskTransform, *obj.mask, *mask, maskCoversLayer);
     Canvas layer = endLayer();
     composite(layer, alpha, blendMode(obj.blendMode));
     releaseTarget(layer.target);
@@ -264,7 +286,7 @@ void SdlRenderer::drawImage(Image& image, const Affine& m, float alpha, BlendMod
         return;
     }
     QuadSpec q{image.localCorners(), 0, 0, 1, 1, image.tint, alpha, &image.filter, now_};
-    drawQuad(t->texture, q, m, blend);
+    drawQuad(t->texture, q, m, blendMode(blend));
 }
 
 void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, BlendMode blend) {
@@ -273,7 +295,8 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, Blend
     int frame = sprite.sheetFrame();
     const CachedTexture* t = sheet.missing ? nullptr : imageTexture(sheet.file);
     if (!t) {
-        drawPlaceholder(sprite, sheet.file, fileLabel(sheet.file) + "\n#" + std::to_string(frame), m, alpha, blend);
+        drawPlaceholder(sprite, sheet.file, fileLabel(sheet.file) + "\n#" + std::to_string(frame), m, alpha,
+                        blend);
         return;
     }
     Point origin = sheet.frameOrigin(frame);
@@ -287,7 +310,7 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, Blend
                alpha,
                &sprite.filter,
                now_};
-    drawQuad(t->texture, q, m, blend);
+    drawQuad(t->texture, q, m, blendMode(blend));
 }
 
 void SdlRenderer::drawText(Text& text, const Affine& m, float alpha, BlendMode blend) {
@@ -314,7 +337,7 @@ void SdlRenderer::drawText(Text& text, const Affine& m, float alpha, BlendMode b
                : text.align() == TextAlign::center ? (box.xMin + box.xMax - w) / 2
                                                    : box.xMax - w;
     QuadSpec q{boxCorners(x0, box.yMin, w, h), 0, 0, 1, 1, text.tint, alpha, nullptr, now_};
-    drawQuad(t.texture, q, m, blend);
+    drawQuad(t.texture, q, m, blendMode(blend));
 }
 
 void SdlRenderer::drawShape(DisplayObject& obj, const Affine& m, float alpha, BlendMode blend) {
@@ -367,7 +390,8 @@ void SdlRenderer::drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha,
     int h = std::clamp(static_cast<int>(std::lround(snapshot.height)), 1, 8192);
     if (pic.picture.width != w || pic.picture.height != h) {
         if (pic.picture.texture) SDL_DestroyTexture(pic.picture.texture);
-        pic.picture = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+        pic.picture = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h),
+                       w, h};
         if (pic.picture.texture) SDL_SetTextureScaleMode(pic.picture.texture, SDL_ScaleModeLinear);
         pic.version = 0;
     }
@@ -377,20 +401,21 @@ void SdlRenderer::drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha,
         pushCanvas({pic.picture.texture, 0, 0, w, h});
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
-        drawObject(*snapshot.group, Affine{1, 0, 0, 1, static_cast<float>(w) / 2, static_cast<float>(h) / 2}, 1);
+        drawObject(*snapshot.group, Affine{1, 0, 0, 1, static_cast<float>(w) / 2, static_cast<float>(h) / 2},
+                   1);
         popCanvas();
         pic.version = snapshot.version;
     }
     pic.picture.lastUsed = frameNumber_;
     QuadSpec q{snapshot.localCorners(), 0, 0, 1, 1, snapshot.tint, alpha, &snapshot.filter, now_};
-    drawQuad(pic.picture.texture, q, m, blend);
+    drawQuad(pic.picture.texture, q, m, blendMode(blend));
 }
 
 void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
                                   const Affine& m, float alpha, BlendMode blend) {
     Color fill = times(placeholderColor(name), obj.tint);
     QuadSpec q{obj.localCorners(), 0, 0, 1, 1, fill, alpha, &obj.filter, now_};
-    drawQuad(nullptr, q, m, blend);
+    drawQuad(nullptr, q, m, blendMode(blend));
 
     // The file name, at a small size on screen, shrunk to fit the rectangle.
     const CachedTexture* t = labelTexture(label);
@@ -404,21 +429,28 @@ void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const std::string& n
     h *= fit;
     float luminance = 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b;
     Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
-    QuadSpec text{boxCorners((box.xMin + box.xMax - w) / 2, (box.yMin + box.yMax - h) / 2, w, h),
-                  0, 0, 1, 1, ink, alpha * fill.a, nullptr, now_};
-    drawQuad(t->texture, text, m, blend);
+    float x0 = (box.xMin + box.xMax - w) / 2, y0 = (box.yMin + box.yMax - h) / 2;
+    QuadSpec text{boxCorners(x0, y0, w, h), 0, 0, 1, 1, ink, alpha * fill.a, nullptr, now_};
+    if (obj.filter.kind == FilterKind::linearWipe) {  // wiped away with its rectangle
+        text.filter = &obj.filter;
+        text.filterArea = {(x0 - box.xMin) / box.width(), (y0 - box.yMin) / box.height(),
+                           (x0 + w - box.xMin) / box.width(), (y0 + h - box.yMin) / box.height()};
+    }
+    drawQuad(t->texture, text, m, blendMode(blend));
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, BlendMode blend) {
+void SdlRenderer::drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, SDL_BlendMode mode) {
     mesh_.clear();
     appendQuad(mesh_, quad, toCanvas(m));
-    submit(texture, blendMode(blend));
+    submit(texture, mode);
 }
 
 void SdlRenderer::submit(SDL_Texture* texture, SDL_BlendMode mode) {
     if (mesh_.empty()) return;
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
-    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
 }
@@ -465,23 +497,41 @@ void SdlRenderer::composite(const Canvas& layer, float alpha, SDL_BlendMode mode
     float v = static_cast<float>(layer.height) / static_cast<float>(th);
     QuadSpec q{boxCorners(static_cast<float>(layer.x - current.x), static_cast<float>(layer.y - current.y),
                           static_cast<float>(layer.width), static_cast<float>(layer.height)),
-               0, 0, u, v, Color{}, alpha, nullptr, now_};
+               0,
+               0,
+               u,
+               v,
+               Color{},
+               alpha,
+               nullptr,
+               now_};
     mesh_.clear();
     appendQuad(mesh_, q, Affine{});
     submit(layer.target, mode);
 }
 
-void SdlRenderer::applyMask(const DisplayObject& obj, const Affine& m, const CachedTexture& mask) {
-    // The mask's light drawn into a layer of its own (dark all round it), then multiplied into the content.
+void SdlRenderer::applyMask(const Affine& maskTransform, const Mask& mask, const CachedTexture& picture,
+                            bool coversLayer) {
+    QuadSpec q{boxCorners(-mask.width / 2, -mask.height / 2, mask.width, mask.height),
+               0,
+               0,
+               1,
+               1,
+               Color{},
+               1,
+               nullptr,
+               now_};
+    if (coversLayer) {
+        drawQuad(picture.texture, q, maskTransform, multiplyByAlpha_);
+        return;
+    }
+    // The mask's light drawn into a layer of its own, dark all round it, then multiplied into the content.
     const Canvas content = canvases_.back();
     if (!beginLayer({static_cast<float>(content.x), static_cast<float>(content.y),
-                     static_cast<float>(content.x + content.width), static_cast<float>(content.y + content.height)}))
+                     static_cast<float>(content.x + content.width),
+                     static_cast<float>(content.y + content.height)}))
         return;
-    const Mask& mk = *obj.mask;
-    Affine mm = m * Affine::make(mk.x, mk.y, mk.rotation, mk.xScale, mk.yScale);
-    QuadSpec q{boxCorners(-mk.width / 2, -mk.height / 2, mk.width, mk.height), 0, 0, 1, 1, Color{}, 1, nullptr,
-               now_};
-    drawQuad(mask.texture, q, mm, BlendMode::normal);
+    drawQuad(picture.texture, q, maskTransform, normal_);
     Canvas light = endLayer();
     composite(light, 1, multiplyByAlpha_);
     releaseTarget(light.target);
@@ -496,7 +546,8 @@ SDL_Texture* SdlRenderer::pooledTarget(int width, int height) {
     if (!best) {
         // Rounded up, so that a layer that grows a little from frame to frame keeps its texture.
         int w = (width + 127) / 128 * 128, h = (height + 127) / 128 * 128;
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!t) {
             SDL_Log("cannot make a %dx%d layer: %s", w, h, SDL_GetError());
             return nullptr;
@@ -584,9 +635,11 @@ const SdlRenderer::CachedTexture* SdlRenderer::maskTexture(const std::string& fi
         if (!light && (own = decodeLightMap(images_.resolve(file)))) light = &*own;
         SurfacePtr pixels;
         if (light && light->width > 0 && light->height > 0) {
-            pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, light->width, light->height, 32, SDL_PIXELFORMAT_RGBA32));
+            pixels.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, light->width, light->height, 32, SDL_PIXELFORMAT_RGBA32));
             for (int y = 0; pixels && y < light->height; ++y) {
-                auto* row = static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+                auto* row = static_cast<std::uint8_t*>(pixels->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * pixels->pitch;
                 for (int x = 0; x < light->width; ++x) {
                     std::uint8_t l = light->at(x, y);
                     row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = row[4 * x + 3] = l;
@@ -639,6 +692,15 @@ void SdlRenderer::sweepCaches() {
 // ---- Off screen ----
 
 OffscreenRenderer::OffscreenRenderer(ImageLibrary& images, Size deviceSize) : deviceSize_(deviceSize) {
+    ignoringLibraryLeaks([&] {
+        start(images);
+        // The driver finishes starting on its first picture.
+        if (renderer_) renderer_->renderFrame(*Group::create(), {1, 1}, 0);
+        return 0;
+    });
+}
+
+void OffscreenRenderer::start(ImageLibrary& images) {
     bool chooseDriver = false;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // No display is needed: SDL's off-screen driver, unless the caller chose a driver.
@@ -660,7 +722,8 @@ OffscreenRenderer::OffscreenRenderer(ImageLibrary& images, Size deviceSize) : de
         return;
     }
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdlRenderer_)
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer_) {
         SDL_Log("no off-screen renderer: %s", SDL_GetError());
         return;
@@ -669,24 +732,30 @@ OffscreenRenderer::OffscreenRenderer(ImageLibrary& images, Size deviceSize) : de
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
-    renderer_.reset();
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ignoringLibraryLeaks([this] {
+        renderer_.reset();
+        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 0;
+    });
 }
 
 SurfacePtr OffscreenRenderer::render(Group& root, double nowMs) {
-    if (!renderer_ || !renderer_->renderFrame(root, deviceSize_, nowMs)) return nullptr;
-    return renderer_->readFrame();
+    return ignoringLibraryLeaks([&]() -> SurfacePtr {
+        if (!renderer_ || !renderer_->renderFrame(root, deviceSize_, nowMs)) return nullptr;
+        return renderer_->readFrame();
+    });
 }
 
 bool OffscreenRenderer::screenshot(Group& root, const std::filesystem::path& file, double nowMs) {
-    if (!renderer_ || !renderer_->renderFrame(root, deviceSize_, nowMs)) return false;
-    return renderer_->saveFrame(file);
+    return ignoringLibraryLeaks([&] {
+        return renderer_ && renderer_->renderFrame(root, deviceSize_, nowMs) && renderer_->saveFrame(file);
+    });
 }
 
 std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
-                                                                                       Size deviceSize) {
+                                                                                     Size deviceSize) {
     auto holder = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
     return [holder, &images, deviceSize](Group& root, const std::filesystem::path& file) {
         if (!*holder) *holder = std::make_unique<OffscreenRenderer>(images, deviceSize);

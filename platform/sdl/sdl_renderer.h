@@ -21,7 +21,7 @@
 namespace platform {
 
 class SdlRenderer {
-public:
+  public:
     SdlRenderer(SDL_Renderer* renderer, ImageLibrary& images, SdlTextMetrics& text);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
@@ -39,7 +39,7 @@ public:
     bool fullBlending() const { return fullBlending_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
-private:
+  private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -70,14 +70,15 @@ private:
     void drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha, BlendMode blend);
     void drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
                          const Affine& m, float alpha, BlendMode blend);
-    void drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, BlendMode blend);
+    void drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, SDL_BlendMode mode);
     void submit(SDL_Texture* texture, SDL_BlendMode mode);
 
     // Off-screen layers: drawing goes into a cleared target covering region until endLayer.
     bool beginLayer(Bounds region);
     Canvas endLayer();
     void composite(const Canvas& layer, float alpha, SDL_BlendMode mode);
-    void applyMask(const DisplayObject& obj, const Affine& m, const CachedTexture& mask);
+    void applyMask(const Affine& maskTransform, const Mask& mask, const CachedTexture& picture,
+                   bool coversLayer);
     SDL_Texture* pooledTarget(int width, int height);
     void releaseTarget(SDL_Texture* texture);
     void pushCanvas(const Canvas& canvas);
@@ -117,7 +118,7 @@ private:
 // A renderer of its own with no window on screen (SDL's off-screen video driver when no video is running):
 // for screenshots of headless play, tests and benchmarks.
 class OffscreenRenderer {
-public:
+  public:
     OffscreenRenderer(ImageLibrary& images, Size deviceSize);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
@@ -131,7 +132,9 @@ public:
     SdlTextMetrics& text() { return text_; }
     Size deviceSize() const { return deviceSize_; }
 
-private:
+  private:
+    void start(ImageLibrary& images);
+
     Size deviceSize_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
@@ -143,7 +146,7 @@ private:
 // What HeadlessBackend::screenshotter wants: the tree drawn off screen into a PNG. The renderer is made on
 // the first screenshot, so headless play that takes none never starts SDL.
 std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
-                                                                                       Size deviceSize);
+                                                                                     Size deviceSize);
 
 // A pixel of an RGBA32 surface.
 Color pixelAt(const SDL_Surface& surface, int x, int y);

@@ -10,17 +10,17 @@
 namespace platform {
 
 struct SdlSystemOptions {
-    std::string appName = "creekside";         // the folder name under the user's data directory
-    std::filesystem::path documentsDir;          // given: used as it is, else SDL_GetPrefPath
+    std::string appName = "creekside";            // the folder name under the user's data directory
+    std::filesystem::path documentsDir;           // given: used as it is, else SDL_GetPrefPath
     std::vector<std::string> supportedLanguages;  // the game's language codes, to match the locale against
 };
 
 class SdlSystem : public System {
-public:
+  public:
     explicit SdlSystem(const SdlSystemOptions& options = {});
     void hideCursor() override;
 
-protected:
+  protected:
     bool launchURL(const std::string& url) override;
 };
 

@@ -3,12 +3,12 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #include <linebreak.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <mutex>
-#include <strings.h>
 
 namespace platform {
 
@@ -46,7 +46,9 @@ bool drawsNothing(char32_t c) {
 bool isNeutral(char32_t c) { return c < 0x80 && !std::isalnum(static_cast<int>(c)); }
 
 bool isKana(char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF); }
-bool isHan(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000; }
+bool isHan(char32_t c) {
+    return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000;
+}
 
 // Our language codes as fontconfig and libunibreak name them.
 std::string standardLanguage(const std::string& code) {
@@ -74,13 +76,20 @@ FcPattern* makePattern(const std::string& family, const std::string& language) {
 }
 
 std::string trimmedLine(const std::string& text, std::size_t from, std::size_t to) {
-    while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t' || text[to - 1] == '\n' ||
-                         text[to - 1] == '\r'))
+    while (to > from &&
+           (text[to - 1] == ' ' || text[to - 1] == '\t' || text[to - 1] == '\n' || text[to - 1] == '\r'))
         --to;
     // U+2028 LINE SEPARATOR and U+0085 NEXT LINE end a paragraph too.
     if (to - from >= 3 && text.compare(to - 3, 3, "\xE2\x80\xA8") == 0) to -= 3;
     if (to - from >= 2 && text.compare(to - 2, 2, "\xC2\x85") == 0) to -= 2;
     return text.substr(from, to - from);
+}
+
+// Fontconfig is started by the first metrics and shut down with the last, so that its configuration is
+// freed (it is otherwise held, and partly lost, until the process ends).
+int& liveMetrics() {
+    static int count = 0;
+    return count;
 }
 
 }  // namespace
@@ -89,7 +98,7 @@ SdlTextMetrics::SdlTextMetrics() {
     static std::once_flag once;
     std::call_once(once, [] { init_linebreak(); });
     if (TTF_Init() != 0) SDL_Log("SDL_ttf: %s", TTF_GetError());
-    FcInit();
+    if (liveMetrics()++ == 0) FcInit();
 }
 
 SdlTextMetrics::~SdlTextMetrics() {
@@ -98,6 +107,7 @@ SdlTextMetrics::~SdlTextMetrics() {
         if (face->charset) FcCharSetDestroy(face->charset);
     }
     TTF_Quit();
+    if (--liveMetrics() == 0) FcFini();
 }
 
 SdlTextMetrics::Face* SdlTextMetrics::face(const std::string& file, int index) {
@@ -165,8 +175,10 @@ TTF_Font* SdlTextMetrics::open(Face& face, int pixelSize) {
     auto it = face.sizes.find(pixelSize);
     if (it != face.sizes.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    else SDL_Log("cannot open font %s: %s", face.file.c_str(), TTF_GetError());
+    if (font)
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    else
+        SDL_Log("cannot open font %s: %s", face.file.c_str(), TTF_GetError());
     face.sizes[pixelSize] = font;
     return font;
 }
@@ -198,7 +210,8 @@ std::vector<SdlTextMetrics::Run> SdlTextMetrics::runs(Chain& chain, const std::s
         char32_t c = nextCodePoint(line, i);
         if (drawsNothing(c)) continue;
         Face* f = nullptr;
-        if (!out.empty() && isNeutral(c) && FcCharSetHasChar(out.back().face->charset, c)) f = out.back().face;
+        if (!out.empty() && isNeutral(c) && FcCharSetHasChar(out.back().face->charset, c))
+            f = out.back().face;
         if (!f) f = faceFor(chain, c, pixelSize);
         if (!f) continue;  // no face has it: leave it out rather than draw a box
         if (out.empty() || out.back().face != f) out.push_back({f, {}});
@@ -211,7 +224,8 @@ float SdlTextMetrics::lineWidth(Chain& chain, const std::string& line, int pixel
     int total = 0;
     for (const Run& run : runs(chain, line, pixelSize)) {
         int w = 0, h = 0;
-        if (TTF_Font* font = open(*run.face, pixelSize); font && TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h) == 0)
+        if (TTF_Font* font = open(*run.face, pixelSize);
+            font && TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h) == 0)
             total += w;
     }
     return static_cast<float>(total);
@@ -227,7 +241,8 @@ float SdlTextMetrics::lineSkip(Chain& chain, const std::vector<std::string>& lin
     return skip > 0 ? static_cast<float>(skip) : static_cast<float>(pixelSize) * 1.25f;
 }
 
-TextLayout SdlTextMetrics::layout(const std::string& text, const std::string& font, float size, float wrapWidth) {
+TextLayout SdlTextMetrics::layout(const std::string& text, const std::string& font, float size,
+                                  float wrapWidth) {
     TextLayout out;
     int pixelSize = std::max(1, static_cast<int>(std::lround(size)));
     float toSize = size / static_cast<float>(pixelSize);
@@ -274,13 +289,14 @@ TextLayout SdlTextMetrics::layout(const std::string& text, const std::string& fo
         }
     }
     if (out.lines.empty()) out.lines.emplace_back();
-    for (const auto& line : out.lines) out.width = std::max(out.width, lineWidth(ch, line, pixelSize) * toSize);
+    for (const auto& line : out.lines)
+        out.width = std::max(out.width, lineWidth(ch, line, pixelSize) * toSize);
     out.height = lineSkip(ch, out.lines, pixelSize) * toSize * static_cast<float>(out.lines.size());
     return out;
 }
 
-RenderedText SdlTextMetrics::render(const std::vector<std::string>& lines, const std::string& font, int pixelSize,
-                                    TextAlign align) {
+RenderedText SdlTextMetrics::render(const std::vector<std::string>& lines, const std::string& font,
+                                    int pixelSize, TextAlign align) {
     RenderedText out;
     std::string all;
     for (const auto& line : lines) all += line;

@@ -23,7 +23,7 @@ struct RenderedText {
 };
 
 class SdlTextMetrics : public TextMetrics {
-public:
+  public:
     SdlTextMetrics();
     ~SdlTextMetrics() override;
     SdlTextMetrics(const SdlTextMetrics&) = delete;
@@ -32,7 +32,7 @@ public:
     TextLayout layout(const std::string& text, const std::string& font, float size, float wrapWidth) override;
 
     // The game's language code ("en", "ru", "ja", "zh_Hans", ...): picks the regional form of CJK faces.
-    void setLanguage(std::string code) { language_ = std::move(code); }
+    void setLanguage(std::string code) override { language_ = std::move(code); }
 
     // Draws lines at a pixel size, each aligned in the width of the longest; null when nothing to draw.
     RenderedText render(const std::vector<std::string>& lines, const std::string& font, int pixelSize,
@@ -43,7 +43,7 @@ public:
     // The file of the face that draws a character; empty when none can.
     std::string faceFileFor(char32_t c, const std::string& text, const std::string& font);
 
-private:
+  private:
     struct Face {
         std::string file;
         int index = 0;

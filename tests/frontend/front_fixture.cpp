@@ -8,7 +8,7 @@ namespace {
 
 // Stands in for a room or a story sequence that the menus lead to.
 class StandInRoom : public Scene {
-public:
+  public:
     using Scene::Scene;
     void build() override {
         game.engine.display.newImage(view.get(), "images/" + moduleName() + "_bg.jpg");
@@ -40,7 +40,9 @@ CREEK_SCENE("kv_finale", StandInRoom);
 CREEK_SCENE("kv_frontofhouse", StandInRoom);
 CREEK_SCENE("kv_room", StandInRoom);
 
-std::vector<std::string>& roomsBuilt(Game& game) { return game.runState<std::vector<std::string>>("test.rooms"); }
+std::vector<std::string>& roomsBuilt(Game& game) {
+    return game.runState<std::vector<std::string>>("test.rooms");
+}
 
 FrontGame::FrontGame(const FrontOptions& options) {
     system.documentsDir = dir.path();
@@ -92,7 +94,8 @@ void FrontGame::mouse(platform::Point design) {
 }
 
 platform::Group& FrontGame::sceneRoot() const {
-    auto* scene = game->director.incomingScene() ? game->director.incomingScene() : game->director.currentScene();
+    auto* scene =
+        game->director.incomingScene() ? game->director.incomingScene() : game->director.currentScene();
     return scene ? *scene->view : *game->director.currentView;
 }
 
@@ -101,8 +104,8 @@ platform::Image* FrontGame::image(const std::string& file) const {
 }
 
 platform::Text* FrontGame::text(const std::string& part) const {
-    return findIn<platform::Text>(sceneRoot(),
-                                  [&](const platform::Text& t) { return t.text().find(part) != std::string::npos; });
+    return findIn<platform::Text>(
+        sceneRoot(), [&](const platform::Text& t) { return t.text().find(part) != std::string::npos; });
 }
 
 std::vector<platform::Text*> FrontGame::texts() const {
@@ -117,7 +120,8 @@ platform::Sprite* FrontGame::sprite() const {
 
 bool FrontGame::soundPlaying(const std::string& name) const {
     for (const auto& channel : engine->audio.channels())
-        if (channel.number >= 3 && channel.playing && channel.sound.find(name) != std::string::npos) return true;
+        if (channel.number >= 3 && channel.playing && channel.sound.find(name) != std::string::npos)
+            return true;
     return false;
 }
 

@@ -17,7 +17,7 @@
 namespace creek::test {
 
 class LoggingSystem : public platform::System {
-public:
+  public:
     void log(const std::string& line) override { lines.push_back(line); }
     std::vector<std::string> lines;
 };
@@ -35,7 +35,7 @@ struct FrontOptions {
 std::vector<std::string>& roomsBuilt(Game& game);
 
 class FrontGame {
-public:
+  public:
     explicit FrontGame(const FrontOptions& options = {});
     ~FrontGame();
 
@@ -74,7 +74,7 @@ public:
     std::unique_ptr<Game> game;
     std::unique_ptr<Script> script;
 
-private:
+  private:
     platform::Group& sceneRoot() const;
 };
 

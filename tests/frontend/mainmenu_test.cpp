@@ -1,8 +1,8 @@
 // The main menu: its entry animation, Start, Continue, its captions and its social buttons.
 #include <gtest/gtest.h>
 
-#include "frontend/links.h"
 #include "front_fixture.h"
+#include "frontend/links.h"
 
 namespace creek::test {
 namespace {
@@ -17,12 +17,8 @@ std::vector<platform::Image*> menuButtons(const FrontGame& t, const std::string&
     return buttons;
 }
 
-bool hudInMenuMode(const FrontGame& t) {
-    return t.game->hud.menuButton->y == t.game->hud.layout().menuY.out;
-}
-bool hudInGameMode(const FrontGame& t) {
-    return t.game->hud.menuButton->y == t.game->hud.layout().menuY.in;
-}
+bool hudInMenuMode(const FrontGame& t) { return t.game->hud.menuButton->y == t.game->hud.layout().menuY.out; }
+bool hudInGameMode(const FrontGame& t) { return t.game->hud.menuButton->y == t.game->hud.layout().menuY.in; }
 
 TEST(MainMenu, ButtonsRiseOnTheFirstVisitOnly) {
     FrontGame t;
@@ -77,8 +73,9 @@ TEST(MainMenu, ContinueOpensTheSavedRoom) {
         const char* opened;
         bool gameMode;  // a story sequence keeps the heads-up display in its menu mode
     };
-    for (const Case& c : {Case{"kv_room", "kv_room", true}, Case{"kv_intro", "kv_intro", false},
-                          Case{"kv_finale", "kv_finale", false}, Case{"kv_nowhere", "kv_frontofhouse", true}}) {
+    for (const Case& c :
+         {Case{"kv_room", "kv_room", true}, Case{"kv_intro", "kv_intro", false},
+          Case{"kv_finale", "kv_finale", false}, Case{"kv_nowhere", "kv_frontofhouse", true}}) {
         SCOPED_TRACE(c.saved);
         FrontGame t;
         t.game->fromHQG = false;
@@ -122,7 +119,7 @@ TEST(MainMenu, SocialButtonsOpenOurPagesOnceOptionsIsInPlace) {
     t.tap({60, 557});
     t.tap({160, 557});
     EXPECT_EQ(t.system.openedURLs, (std::vector<std::string>{std::string(frontend::socialLinks[0]),
-                                                              std::string(frontend::socialLinks[1])}));
+                                                             std::string(frontend::socialLinks[1])}));
 }
 
 TEST(MainMenu, HoverLightsTheButtonUnderThePointerOnDesktop) {

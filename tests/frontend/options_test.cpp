@@ -87,9 +87,9 @@ TEST(Options, DraggingAKnobSetsItsChannelAndStopsAtTheEnds) {
 }
 
 TEST(Options, EveryExitSavesTheVolumes) {
-    for (const auto& [exit, scene] : {std::pair{selectLanguage, "selectlanguage"},
-                                      std::pair{platform::Point{248, 472}, "credits2"},
-                                      std::pair{mainMenu, "mainmenu"}}) {
+    for (const auto& [exit, scene] :
+         {std::pair{selectLanguage, "selectlanguage"}, std::pair{platform::Point{248, 472}, "credits2"},
+          std::pair{mainMenu, "mainmenu"}}) {
         FrontGame t;
         t.game->userSettings[musicVolume] = 7;  // damaged: the slider took the default
         t.goTo("options");

@@ -1,8 +1,8 @@
 // The language choice, the instruction pages, the credits and the other-games screens.
 #include <gtest/gtest.h>
 
-#include "frontend/links.h"
 #include "front_fixture.h"
+#include "frontend/links.h"
 #include "shell/startup.h"
 #include "text/text_tables.h"
 
@@ -19,7 +19,8 @@ std::string uiText(const char* language, int index) {
 std::vector<platform::Image*> highlights(const FrontGame& t) {
     std::vector<platform::Image*> lights;
     for (const auto& child : t.game->director.currentScene()->view->children())
-        if (auto* image = dynamic_cast<platform::Image*>(child.get()); image && image->file == "images/btn3_over.png")
+        if (auto* image = dynamic_cast<platform::Image*>(child.get());
+            image && image->file == "images/btn3_over.png")
             lights.push_back(image);
     return lights;
 }
@@ -112,7 +113,8 @@ TEST(Instructions, PagesShowTheirPictureAndTheCaptionOfTheBuild) {
         for (std::size_t i = 0; i < pages.size(); ++i) {
             SCOPED_TRACE(std::string(platformName) + " page " + std::to_string(i + 1));
             t.goTo("instructions_page" + std::to_string(i + 1));
-            EXPECT_NE(t.image("images/instructions_page" + std::to_string(pages[i].picture) + ".jpg"), nullptr);
+            EXPECT_NE(t.image("images/instructions_page" + std::to_string(pages[i].picture) + ".jpg"),
+                      nullptr);
             const auto texts = t.texts();
             ASSERT_EQ(texts.size(), 1u);
             const auto* caption = texts.front();
@@ -173,7 +175,8 @@ TEST(OtherGames, TilesOpenTheStorePageOnlyForTheThreeStores) {
                     expected.emplace_back(*link);
             }
             EXPECT_EQ(t.system.openedURLs, expected);
-            EXPECT_EQ(expected.size(), std::string(store) == "none" || std::string(store) == "steam" ? 0u : 4u);
+            EXPECT_EQ(expected.size(),
+                      std::string(store) == "none" || std::string(store) == "steam" ? 0u : 4u);
             EXPECT_EQ(t.soundPlaying("sfx_button"), !expected.empty());
             EXPECT_EQ(t.scene(), screen);  // a tile never leaves the screen
         }

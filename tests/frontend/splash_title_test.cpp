@@ -55,8 +55,8 @@ TEST(Title, WaitsForItsBackgroundThenScrollsIntoTheMenu) {
 }
 
 TEST(Title, PromptSaysClickOnDesktopBuildsAndPulses) {
-    for (const auto& [platformName, prompt] : {std::pair{"Linux", "images/tapanywhere.jpg"},
-                                               std::pair{"Mac OS X", "images/clickanywhere.jpg"}}) {
+    for (const auto& [platformName, prompt] :
+         {std::pair{"Linux", "images/tapanywhere.jpg"}, std::pair{"Mac OS X", "images/clickanywhere.jpg"}}) {
         SCOPED_TRACE(platformName);
         FrontGame t({.platformName = platformName});
         const double built = t.goTo("title");

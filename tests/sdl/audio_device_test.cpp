@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
-#include <fstream>
 #include <cstdlib>
-#include <unistd.h>
+#include <fstream>
 
 #include "platform/sdl/sdl_audio.h"
 
@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 std::filesystem::path freshAssets(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / ("creek_sdl_audio_" + std::to_string(getpid()) + name);
+    auto dir =
+        std::filesystem::temp_directory_path() / ("creek_sdl_audio_" + std::to_string(getpid()) + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -5,16 +5,28 @@
 namespace platform {
 namespace {
 
-const std::vector<std::string> codes = {"en", "es", "fr", "de", "it", "nb", "sv", "zh_Hans", "ja", "ru", "nl", "da"};
+const std::vector<std::string> codes = {"en", "es",      "fr", "de", "it", "nb",
+                                        "sv", "zh_Hans", "ja", "ru", "nl", "da"};
 
 TEST(MatchLanguage, MapsSystemLocalesToTheGamesCodes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"fr-CA", "fr"},     {"fr", "fr"},           {"de_DE.UTF-8", "de"}, {"EN-us", "en"},
-        {"zh-CN", "zh_Hans"}, {"zh-Hans", "zh_Hans"}, {"zh_TW", "zh_Hans"}, {"zh-Hant-HK", "zh_Hans"},
-        {"zh_Hans", "zh_Hans"}, {"no", "nb"},         {"nb-NO", "nb"},       {"nn", "nb"},
-        {"ja-JP", "ja"},     {"sv-FI", "sv"},
+        {"fr-CA", "fr"},
+        {"fr", "fr"},
+        {"de_DE.UTF-8", "de"},
+        {"EN-us", "en"},
+        {"zh-CN", "zh_Hans"},
+        {"zh-Hans", "zh_Hans"},
+        {"zh_TW", "zh_Hans"},
+        {"zh-Hant-HK", "zh_Hans"},
+        {"zh_Hans", "zh_Hans"},
+        {"no", "nb"},
+        {"nb-NO", "nb"},
+        {"nn", "nb"},
+        {"ja-JP", "ja"},
+        {"sv-FI", "sv"},
         // No match: the raw string stays, and the game falls back to English.
-        {"pt-BR", "pt-BR"},  {"", ""},
+        {"pt-BR", "pt-BR"},
+        {"", ""},
     };
     for (auto [locale, expected] : cases) EXPECT_EQ(matchLanguage(locale, codes), expected) << locale;
 }

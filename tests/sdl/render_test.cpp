@@ -1,10 +1,10 @@
 // Pictures drawn off screen and read back pixel by pixel.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <functional>
-#include <unistd.h>
 
 #include "platform/sdl/sdl_renderer.h"
 
@@ -14,7 +14,8 @@ namespace {
 constexpr Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, black{0, 0, 0, 1}, white{1, 1, 1, 1};
 
 // Writes a PNG whose pixel (x, y) is paint(x, y).
-void writeImage(const std::filesystem::path& file, int w, int h, const std::function<Color(int, int)>& paint) {
+void writeImage(const std::filesystem::path& file, int w, int h,
+                const std::function<Color(int, int)>& paint) {
     std::filesystem::create_directories(file.parent_path());
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < h; ++y) {
@@ -29,10 +30,11 @@ void writeImage(const std::filesystem::path& file, int w, int h, const std::func
 }
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     static std::filesystem::path assets() {
         static const std::filesystem::path dir = [] {
-            auto d = std::filesystem::temp_directory_path() / ("creek_sdl_render_" + std::to_string(getpid()));
+            auto d =
+                std::filesystem::temp_directory_path() / ("creek_sdl_render_" + std::to_string(getpid()));
             auto solid = [](Color c) { return [c](int, int) { return c; }; };
             writeImage(d / "red.png", 100, 100, solid(red));
             writeImage(d / "white.png", 100, 100, solid(white));
@@ -75,8 +77,8 @@ protected:
 ::testing::AssertionResult sameColor(Color a, Color e) {
     auto near = [](float x, float y) { return std::fabs(x - y) <= 0.02f; };
     if (near(a.r, e.r) && near(a.g, e.g) && near(a.b, e.b)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << a.r << ", " << a.g << ", " << a.b << "), expected (" << e.r
-                                         << ", " << e.g << ", " << e.b << ")";
+    return ::testing::AssertionFailure() << "got (" << a.r << ", " << a.g << ", " << a.b << "), expected ("
+                                         << e.r << ", " << e.g << ", " << e.b << ")";
 }
 #define EXPECT_COLOR(actual, expected) EXPECT_TRUE(sameColor((actual), (expected)))
 
@@ -93,6 +95,14 @@ TEST_F(RenderTest, AMaskShowsOnlyItsLightPart) {
     redraw();
     EXPECT_COLOR(at(70, 100), black);  // outside the mask picture, which now starts at x = 100
     EXPECT_COLOR(at(120, 100), red);
+
+    // Turned 45 degrees: the light half-plane turns with it, and beyond its picture nothing shows.
+    group->mask->x = 0;
+    group->mask->rotation = 45;
+    redraw();
+    EXPECT_COLOR(at(75, 75), red);
+    EXPECT_COLOR(at(125, 125), black);
+    EXPECT_COLOR(at(52, 52), black);
 
     // A missing mask file shows everything.
     auto other = display.newImage(root.get(), "red.png");
@@ -119,9 +129,9 @@ TEST_F(RenderTest, ACornerOffsetQuadCoversItsTrapezoidWithoutAKink) {
     auto img = image("halves.png", 100, 100);  // 50..150; top corners pulled in by 30 each
     img->path.x1 = 30;
     img->path.x4 = -30;
-    EXPECT_COLOR(at(55, 148), red);    // bottom corners stay
+    EXPECT_COLOR(at(55, 148), red);  // bottom corners stay
     EXPECT_COLOR(at(145, 148), blue);
-    EXPECT_COLOR(at(60, 55), black);   // top corners moved in
+    EXPECT_COLOR(at(60, 55), black);  // top corners moved in
     EXPECT_COLOR(at(140, 55), black);
     EXPECT_COLOR(at(85, 55), red);
     // The red/blue border runs straight down the middle on every row (two plain triangles would bend it).

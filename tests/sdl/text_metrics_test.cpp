@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 class SdlTextMetricsTest : public ::testing::Test {
-protected:
+  protected:
     SdlTextMetrics metrics;
 };
 

@@ -8,8 +8,7 @@ namespace {
 TEST(DeviceSize, IsTheLargestThreeByTwoOrWiderSizeThatFits) {
     const std::pair<Size, Size> cases[] = {
         {{1920, 1200}, {1920, 1200}},  // 16:10 is wider than 3:2: all of it
-        {{2560, 1080}, {2560, 1080}},
-        {{1500, 1000}, {1500, 1000}},
+        {{2560, 1080}, {2560, 1080}}, {{1500, 1000}, {1500, 1000}},
         {{1280, 1024}, {1280, 853}},  // 5:4: full width, a 3:2 height
         {{1024, 768}, {1024, 682}},
     };
