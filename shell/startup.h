@@ -37,10 +37,11 @@ inline const char* fontForLanguage(std::string_view languageCode) {
     return languageCode == "en" ? cochinFont : systemFont;
 }
 
-// A desktop build: a real machine (not a simulator) whose platform is "Mac OS X" or "Win".
+// A desktop build: a real machine (not a simulator) whose platform is "Mac OS X", "Win" or "Linux". The
+// desktop builds are played with the mouse: the game draws its own cursor and says "Click", not "Tap".
 inline bool isDesktopSystem(const platform::System& system) {
-    return system.environment == "device" &&
-           (system.platformName == "Mac OS X" || system.platformName == "Win");
+    return system.environment == "device" && (system.platformName == "Mac OS X" ||
+                                               system.platformName == "Win" || system.platformName == "Linux");
 }
 
 }  // namespace creek

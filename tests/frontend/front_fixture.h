@@ -23,7 +23,7 @@ class LoggingSystem : public platform::System {
 };
 
 struct FrontOptions {
-    std::string platformName = "Linux";  // a touch build; "Mac OS X" is a desktop build
+    std::string platformName = "Android";  // a touch build; "Mac OS X" is a desktop build
     std::string store = "none";
     // A 3:2 screen: design units are pixels, so taps land exactly where the tests say.
     platform::Size size{960, 640};

@@ -107,7 +107,7 @@ TEST(Instructions, PagesShowTheirPictureAndTheCaptionOfTheBuild) {
     };
     const std::vector<Page> pages = {{1, 32, 41}, {2, 33, 42}, {3, 34, 43}, {4, 35, 44},
                                      {5, 36, 45}, {7, 38, 47}, {8, 39, 48}};
-    for (const char* platformName : {"Linux", "Mac OS X"}) {
+    for (const char* platformName : {"Android", "Mac OS X"}) {
         FrontGame t({.platformName = platformName});
         const bool desktop = platformName == std::string("Mac OS X");
         for (std::size_t i = 0; i < pages.size(); ++i) {

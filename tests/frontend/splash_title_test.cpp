@@ -56,7 +56,7 @@ TEST(Title, WaitsForItsBackgroundThenScrollsIntoTheMenu) {
 
 TEST(Title, PromptSaysClickOnDesktopBuildsAndPulses) {
     for (const auto& [platformName, prompt] :
-         {std::pair{"Linux", "images/tapanywhere.jpg"}, std::pair{"Mac OS X", "images/clickanywhere.jpg"}}) {
+         {std::pair{"Android", "images/tapanywhere.jpg"}, std::pair{"Mac OS X", "images/clickanywhere.jpg"}}) {
         SCOPED_TRACE(platformName);
         FrontGame t({.platformName = platformName});
         const double built = t.goTo("title");

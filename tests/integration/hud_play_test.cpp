@@ -108,7 +108,7 @@ TEST_F(HudPlay, GiveSelectAndASuperItem) {
 
     // A super item asks the scene manager for its pop-up and brings the close button to its pop-up place.
     EXPECT_EQ(load("super.json")["currentInv"], "can of cat food *16*");
-    EXPECT_NE(read("errors.txt").find("inventorypop_16"), std::string::npos);
+    EXPECT_EQ(load("super.json")["currentInventoryPop"], "inventorypop_16");
     EXPECT_DOUBLE_EQ(named(load("popup.json"), "closeButton")["y"].get<double>(), 39 * rm);
 }
 
@@ -131,7 +131,7 @@ TEST_F(HudPlay, TheFirstSuperItemTutorialRunsItsSteps) {
     const auto ended = load("ended.json");
     EXPECT_EQ(ended["gameData"][251], true);  // superItemTutorialDone
     EXPECT_EQ(ended["currentInv"], "can of cat food *16*");
-    EXPECT_NE(read("errors.txt").find("inventorypop_16"), std::string::npos);
+    EXPECT_EQ(ended["currentInventoryPop"], "inventorypop_16");
     const auto after = load("after.json");
     EXPECT_EQ(named(after, "tutorialLayer")["children"].size(), 0u);
     EXPECT_DOUBLE_EQ(named(after, "closeButton")["y"].get<double>(), 39 * rm);

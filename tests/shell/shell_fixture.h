@@ -24,7 +24,7 @@ struct GameOptions {
     platform::Size size{1920, 1080};
     platform::Insets insets{};
     std::string language = "en";
-    std::string platformName = "Linux";
+    std::string platformName = "Android";
 };
 
 class TestGame {

@@ -92,7 +92,8 @@ TEST(StartUp, TheLanguagePicksTheFont) {
 
 TEST(StartUp, ADesktopBuildDrawsTheCursor) {
     for (auto [platformName, desktop] : {std::pair{"Mac OS X", true}, std::pair{"Win", true},
-                                         std::pair{"Linux", false}, std::pair{"iPhone OS", false}}) {
+                                         std::pair{"Linux", true}, std::pair{"iPhone OS", false},
+                                         std::pair{"Android", false}}) {
         SCOPED_TRACE(platformName);
         TestGame t({.size = {1920, 1080}, .platformName = platformName});
         t.game->start();

@@ -1,6 +1,6 @@
-// Every scene of home, the gate and the stairs, the intro and the first conversation entered and left, at the
-// start of the game and with its steps done, touched all over meanwhile: nothing of a visit outlives it (the
-// sanitizer build runs this too).
+// Every scene of home, the gate and the stairs, the intro, Geneva's house and conversations, the tunnels, the
+// woods and the island entered and left, at the start of the game and with its steps done, touched all over
+// meanwhile: nothing of a visit outlives it (the sanitizer build runs this too).
 #include "world_fixture.h"
 
 namespace creek::test {
@@ -14,7 +14,23 @@ const char* const scenes[] = {"kv_bedroom",
                               "kv_stairs",
                               "kv_closeup_floodbeacon1",
                               "kv_intro",
-                              "kv_closeup_geneva1"};
+                              "kv_closeup_geneva1",
+                              "kv_outsidegenevas",
+                              "kv_closeup_lostcatsign",
+                              "kv_genevasporch",
+                              "kv_closeup_canopener",
+                              "kv_genevasporch2",
+                              "kv_closeup_lunchboxtable",
+                              "kv_closeup_genevashands1",
+                              "kv_closeup_geneva2",
+                              "kv_closeup_genevashands2",
+                              "kv_closeup_geneva3",
+                              "kv_tunnelsystem",
+                              "kv_closeup_pieceofwood",
+                              "kv_closeup_tunnelaccess1",
+                              "kv_woods1",
+                              "kv_secretisland",
+                              "kv_closeup_quill"};
 }  // namespace
 
 class VisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
@@ -22,8 +38,12 @@ class VisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> 
 TEST_P(VisitsTest, EveryScenePlaysAndLeavesCleanly) {
     launchWith({.platformName = "Mac OS X"});  // with the desktop's pointer listeners
     if (GetParam()) {
-        for (int slot : {catLuredDown, forestGateUnlocked, gateOpenPlayed, floodBeaconHit, beaconPanelOpened,
-                         wagonWheelTaken})
+        for (int slot : {catLuredDown,        forestGateUnlocked, gateOpenPlayed,     floodBeaconHit,
+                         beaconPanelOpened,   wagonWheelTaken,    catFoodTaken,       superItemTutorialDone,
+                         canOpenerTaken,      catGivenToGeneva,   gateKeyTaken,       lunchboxGiven,
+                         cookieTaken,         loveLettersGiven,   tableNecklaceTaken, swanChasedOff,
+                         tunnelSystemVisited, pieceOfWoodTaken,   tunnelGrate1Opened, tunnelGrate3Opened,
+                         quillTaken})
             w().set(slot);
     }
     for (const char* scene : scenes) {
@@ -36,8 +56,10 @@ TEST_P(VisitsTest, EveryScenePlaysAndLeavesCleanly) {
                 w().wait(600);
             }
         }
-        w().wait(5000);
-        // Whatever the taps started has ended or is held by the scene change it asked for.
+        // Whatever the taps started has ended (the longest, a climb out of the tunnels, holds input for 11 s)
+        // or is held by the scene change it asked for.
+        for (int waited = 0; waited < 20000 && (waited < 5000 || w().busy() > 0); waited += 100)
+            w().wait(100);
         const std::string name = w().scene();
         w().game->director.currentScene()->cleanUp();
         w().enter("test_creek", "fade");

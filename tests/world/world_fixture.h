@@ -36,7 +36,7 @@ class LoggingSystem : public platform::System {
 struct WorldOptions {
     platform::Size size{1920, 1080};
     std::string language = "en";
-    std::string platformName = "Linux";  // not a desktop build: no cursor, no hover
+    std::string platformName = "Android";  // not a desktop build: no cursor, no hover
 };
 
 class WorldGame {
@@ -98,6 +98,12 @@ class WorldGame {
     }
     platform::Ptr<platform::DisplayObject> find(const std::string& image) const {
         return findIn(view(), image);
+    }
+    // The same in the scene being brought in by a running change (it is built at the change's start), else in
+    // the shown one.
+    platform::Ptr<platform::DisplayObject> findBuilt(const std::string& image) const {
+        if (auto* incoming = game->director.incomingScene()) return findIn(*incoming->view, image);
+        return find(image);
     }
     float alphaOf(const std::string& image) const {
         auto obj = find(image);

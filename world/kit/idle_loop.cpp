@@ -50,4 +50,13 @@ void IdleLoop::after(double ms, std::function<void()> fn) {
 
 int IdleLoop::random(int lo, int hi) { return scene_.game.engine.random.uniform(lo, hi); }
 
+IdleLoop::Cycle blinking(platform::Ptr<platform::DisplayObject> image) {
+    return [image = std::move(image)](IdleLoop& loop) {
+        const double wait = loop.random(3000, 5000);
+        loop.to(image, {{platform::Prop::alpha, 1}}, {.time = 50, .delay = wait});
+        loop.to(image, {{platform::Prop::alpha, 0}},
+                {.time = 100, .delay = wait + 100, .onComplete = [&loop] { loop.next(); }});
+    };
+}
+
 }  // namespace creek

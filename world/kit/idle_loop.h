@@ -47,4 +47,8 @@ class IdleLoop {
     std::vector<platform::TransitionId> transitions_;
 };
 
+// A blink (a cat's eyes): the image shows over 50 ms after a random wait of 3000 to 5000 ms and goes over 100
+// ms starting 100 ms later; the next blink is drawn once it has gone.
+IdleLoop::Cycle blinking(platform::Ptr<platform::DisplayObject> image);
+
 }  // namespace creek
