@@ -207,67 +207,73 @@ void Hud::changeHUDAfterInventoryPop() {
 
 // ---- Modes ----
 
+// Controls come in after a 300 ms pause (400 ms, easing out); leaving ones go at once unless told otherwise.
+void Hud::slideIn(const platform::Ptr<platform::DisplayObject>& object, Prop prop, float to) {
+    move(object, prop, to, 400, 300, Ease::outQuad);
+}
+
+void Hud::slideOut(const platform::Ptr<platform::DisplayObject>& object, Prop prop, float to, double time,
+                   double delay) {
+    move(object, prop, to, time, delay, Ease::inQuad);
+}
+
+// The play controls leave: the menu button upwards, the satchel, map and hint buttons sideways.
+void Hud::tuckPlayControls(double menuTime, double mapAndHintTime) {
+    const auto& l = layout_;
+    slideOut(menuButton, Prop::y, l.menuY.out, menuTime);
+    slideOut(satchel_->button, Prop::x, l.satchelX.out, 200);
+    slideOut(mapButton, Prop::x, l.mapX.out, mapAndHintTime);
+    slideOut(hintTimer_->button, Prop::x, l.hintX.out, mapAndHintTime);
+}
+
+// The journal's controls leave: both page arrows sideways, the close button upwards.
+void Hud::tuckPageControls(double time, double delay) {
+    const auto& l = layout_;
+    slideOut(prevPageButton, Prop::x, l.prevArrowX.out, time, delay);
+    slideOut(nextPageButton, Prop::x, l.nextArrowX.out, time, delay);
+    slideOut(closeButton, Prop::y, l.closeYOut, time, delay);
+}
+
 void Hud::changeHUDtoGame() {
     lowerInventory();
     const auto& l = layout_;
-    auto& map = mapButton;
-    const auto& hint = hintTimer_->button;
-    move(menuButton, Prop::y, l.menuY.in, 400, 300, Ease::outQuad);
-    move(map, Prop::x, l.mapX.in, 400, 300, Ease::outQuad);
-    move(hint, Prop::x, l.hintX.in, 400, 300, Ease::outQuad);
-    move(satchel_->button, Prop::x, l.satchelX.in, 400, 300, Ease::outQuad);
-    move(prevPageButton, Prop::x, l.prevArrowX.out, 400, 300, Ease::inQuad);
-    move(nextPageButton, Prop::x, l.nextArrowX.out, 400, 300, Ease::inQuad);
-    move(closeButton, Prop::y, l.closeYOut, 400, 300, Ease::inQuad);
+    slideIn(menuButton, Prop::y, l.menuY.in);
+    slideIn(mapButton, Prop::x, l.mapX.in);
+    slideIn(hintTimer_->button, Prop::x, l.hintX.in);
+    slideIn(satchel_->button, Prop::x, l.satchelX.in);
+    tuckPageControls(400, 300);
 }
 
 void Hud::changeHUDfromGameToMenu() {
     lowerInventory();
-    const auto& l = layout_;
-    move(menuButton, Prop::y, l.menuY.out, 200, 0, Ease::inQuad);
-    move(satchel_->button, Prop::x, l.satchelX.out, 200, 0, Ease::inQuad);
-    move(mapButton, Prop::x, l.mapX.out, 320, 0, Ease::inQuad);
-    move(hintTimer_->button, Prop::x, l.hintX.out, 320, 0, Ease::inQuad);
-    move(prevPageButton, Prop::x, l.prevArrowX.out, 200, 0, Ease::inQuad);
-    move(nextPageButton, Prop::x, l.nextArrowX.out, 200, 0, Ease::inQuad);
-    move(closeButton, Prop::y, l.closeYOut, 200, 0, Ease::inQuad);
+    tuckPlayControls(200, 320);
+    tuckPageControls(200);
 }
 
 void Hud::changeHUDfromGameToJournal() {
     lowerInventory();
     refreshPageArrows();
-    const auto& l = layout_;
-    move(menuButton, Prop::y, l.menuY.out, 300, 0, Ease::inQuad);
-    move(satchel_->button, Prop::x, l.satchelX.out, 200, 0, Ease::inQuad);
-    move(mapButton, Prop::x, l.mapX.out, 200, 0, Ease::inQuad);
-    move(hintTimer_->button, Prop::x, l.hintX.out, 200, 0, Ease::inQuad);
-    move(prevPageButton, Prop::x, l.prevArrowX.in, 400, 300, Ease::outQuad);
-    move(nextPageButton, Prop::x, l.nextArrowX.in, 400, 300, Ease::outQuad);
-    move(closeButton, Prop::y, l.closeYScreen, 400, 300, Ease::outQuad);
+    tuckPlayControls(300, 200);
+    slideIn(prevPageButton, Prop::x, layout_.prevArrowX.in);
+    slideIn(nextPageButton, Prop::x, layout_.nextArrowX.in);
+    slideIn(closeButton, Prop::y, layout_.closeYScreen);
 }
 
 void Hud::changeHUDfromGameToMap() {
     lowerInventory();
-    const auto& l = layout_;
-    move(menuButton, Prop::y, l.menuY.out, 200, 0, Ease::inQuad);
-    move(satchel_->button, Prop::x, l.satchelX.out, 200, 0, Ease::inQuad);
-    move(mapButton, Prop::x, l.mapX.out, 320, 0, Ease::inQuad);
-    move(hintTimer_->button, Prop::x, l.hintX.out, 320, 0, Ease::inQuad);
-    move(closeButton, Prop::y, l.closeYScreen, 400, 300, Ease::outQuad);
+    tuckPlayControls(200, 320);
+    slideIn(closeButton, Prop::y, layout_.closeYScreen);
 }
 
 void Hud::changeHUDfromGameToInventoryPopUp() {
     satchel_->tuckAidButtons();
-    move(closeButton, Prop::y, layout_.closeYPopUp, 400, 300, Ease::outQuad);
+    slideIn(closeButton, Prop::y, layout_.closeYPopUp);
 }
 
 void Hud::changeHUDtoSuperItemTutorial() {
     hideBackButton();
-    const auto& l = layout_;
-    move(menuButton, Prop::y, l.menuY.out, 200, 0, Ease::inQuad);
-    move(prevPageButton, Prop::x, l.prevArrowX.out, 200, 0, Ease::inQuad);
-    move(nextPageButton, Prop::x, l.nextArrowX.out, 200, 0, Ease::inQuad);
-    move(closeButton, Prop::y, l.closeYOut, 200, 0, Ease::inQuad);
+    slideOut(menuButton, Prop::y, layout_.menuY.out, 200);
+    tuckPageControls(200);
 }
 
 void Hud::collapseSatchelItems() { satchel_->tuckAidButtons(); }

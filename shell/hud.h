@@ -90,6 +90,11 @@ class Hud {
     void turnPage(bool towardsNext);
     void move(const platform::Ptr<platform::DisplayObject>& object, platform::Prop prop, float to,
               double time, double delay, platform::Ease ease);
+    void slideIn(const platform::Ptr<platform::DisplayObject>& object, platform::Prop prop, float to);
+    void slideOut(const platform::Ptr<platform::DisplayObject>& object, platform::Prop prop, float to,
+                  double time, double delay = 0);
+    void tuckPlayControls(double menuTime, double mapAndHintTime);
+    void tuckPageControls(double time, double delay = 0);
 
     Game& game_;
     const HudLayout layout_;

@@ -83,7 +83,7 @@ std::vector<int> photoStackTurnedTo(std::vector<int> stack, int top) {
 
 // ---- Geocache canister: the glow chases round in a 2 s cycle until cleanUp() or removal. ----
 
-GeocacheIcon::GeocacheIcon(Game& game, std::string entry) : ItemIcon(game, std::move(entry)) {
+GeocacheIcon::GeocacheIcon(Game& game, std::string entry) : StatefulIcon(game, std::move(entry)) {
     newStatefulArt(game, group.get(), "images/kv_invitem_special_geocache_bg.png");
     addHighlightAndBadge();
     for (int glow = 1; glow <= 4; ++glow) {
@@ -119,7 +119,7 @@ void GeocacheIcon::cleanUp() {
 
 // ---- Broken vase: the fitted shards. Layers once shown stay shown. ----
 
-VaseIcon::VaseIcon(Game& game, std::string entry) : ItemIcon(game, std::move(entry)) {
+VaseIcon::VaseIcon(Game& game, std::string entry) : RedrawnIcon(game, std::move(entry)) {
     bases_.push_back(newStatefulArt(game, group.get(), "images/kv_invitem_special_vase_base0.png"));
     addHighlightAndBadge();
     for (int layer = 1; layer <= 5; ++layer)
@@ -153,7 +153,7 @@ void VaseIcon::updateIcon() {
 
 // ---- Golden wing: four feathers tinted by their colour slots. ----
 
-GoldenWingIcon::GoldenWingIcon(Game& game, std::string entry) : ItemIcon(game, std::move(entry)) {
+GoldenWingIcon::GoldenWingIcon(Game& game, std::string entry) : RedrawnIcon(game, std::move(entry)) {
     newStatefulArt(game, group.get(), "images/kv_invitem_special_goldwing_bg.png");
     addHighlightAndBadge();
     for (int feather = 1; feather <= wingFeatherColourCount; ++feather)
@@ -173,7 +173,7 @@ void GoldenWingIcon::updateIcon() {
 
 // ---- High speed photographs: a stack turned until the slot's photograph is on top. ----
 
-PhotographsIcon::PhotographsIcon(Game& game, std::string entry) : ItemIcon(game, std::move(entry)) {
+PhotographsIcon::PhotographsIcon(Game& game, std::string entry) : RedrawnIcon(game, std::move(entry)) {
     stack_ = game.engine.display.newGroup(group.get());
     for (int photo = 1; photo <= 6; ++photo) {
         auto image = newStatefulArt(game, stack_.get(), numbered("images/kv_invitem_special_photo", photo));
@@ -201,7 +201,7 @@ std::vector<int> PhotographsIcon::stackOrder() const {
 
 // ---- Plaster cast: the imprints as they were when the bar was built. ----
 
-PlasterCastIcon::PlasterCastIcon(Game& game, std::string entry) : ItemIcon(game, std::move(entry)) {
+PlasterCastIcon::PlasterCastIcon(Game& game, std::string entry) : StatefulIcon(game, std::move(entry)) {
     newStatefulArt(game, group.get(), "images/kv_invitem_special_plaster.png");
     addHighlightAndBadge();
     auto& display = game.engine.display;
@@ -228,7 +228,7 @@ PlasterCastIcon::PlasterCastIcon(Game& game, std::string entry) : ItemIcon(game,
 
 // ---- Old photograph: plain until it has been looked at through the magnifying glass. ----
 
-OldPhotographIcon::OldPhotographIcon(Game& game, std::string entry) : ItemIcon(game, std::move(entry)) {
+OldPhotographIcon::OldPhotographIcon(Game& game, std::string entry) : RedrawnIcon(game, std::move(entry)) {
     auto pictures = game.engine.display.newGroup(group.get());
     plain_ = newStatefulArt(game, pictures.get(), "images/kv_invitem_special_grizzlyphoto_bg.png");
     magnified_ = newStatefulArt(game, pictures.get(), "images/kv_invitem_special_grizzlyphoto_mag.png");

@@ -42,10 +42,27 @@ std::optional<platform::Color> wingColour(int colour);
 // on top, at most six times.
 std::vector<int> photoStackTurnedTo(std::vector<int> stack, int top);
 
-class GeocacheIcon : public ItemIcon {
+// Every stateful icon; the ones that are redrawn in place when their slots change also offer updateIcon().
+class StatefulIcon : public ItemIcon {
+  public:
+    bool isStateful() const override { return true; }
+
+  protected:
+    using ItemIcon::ItemIcon;
+};
+
+class RedrawnIcon : public StatefulIcon {
+  public:
+    bool offersUpdateIcon() const override { return true; }
+    void updateIcon() override = 0;
+
+  protected:
+    using StatefulIcon::StatefulIcon;
+};
+
+class GeocacheIcon : public StatefulIcon {
   public:
     GeocacheIcon(Game& game, std::string entry);
-    bool isStateful() const override { return true; }
     void cleanUp() override;
     const std::vector<platform::Ptr<platform::Image>>& glows() const { return glows_; }
 
@@ -55,22 +72,18 @@ class GeocacheIcon : public ItemIcon {
     bool running_ = true;
 };
 
-class VaseIcon : public ItemIcon {
+class VaseIcon : public RedrawnIcon {
   public:
     VaseIcon(Game& game, std::string entry);
-    bool isStateful() const override { return true; }
-    bool offersUpdateIcon() const override { return true; }
     void updateIcon() override;
 
   private:
     std::vector<platform::Ptr<platform::Image>> bases_, tops_;  // base 0 to 5, top 1 to 5
 };
 
-class GoldenWingIcon : public ItemIcon {
+class GoldenWingIcon : public RedrawnIcon {
   public:
     GoldenWingIcon(Game& game, std::string entry);
-    bool isStateful() const override { return true; }
-    bool offersUpdateIcon() const override { return true; }
     void updateIcon() override;
     const std::vector<platform::Ptr<platform::Image>>& feathers() const { return feathers_; }
 
@@ -78,11 +91,9 @@ class GoldenWingIcon : public ItemIcon {
     std::vector<platform::Ptr<platform::Image>> feathers_;
 };
 
-class PhotographsIcon : public ItemIcon {
+class PhotographsIcon : public RedrawnIcon {
   public:
     PhotographsIcon(Game& game, std::string entry);
-    bool isStateful() const override { return true; }
-    bool offersUpdateIcon() const override { return true; }
     void updateIcon() override;
     // The photographs' numbers, bottom to top.
     std::vector<int> stackOrder() const;
@@ -91,17 +102,14 @@ class PhotographsIcon : public ItemIcon {
     platform::Ptr<platform::Group> stack_;
 };
 
-class PlasterCastIcon : public ItemIcon {
+class PlasterCastIcon : public StatefulIcon {
   public:
     PlasterCastIcon(Game& game, std::string entry);
-    bool isStateful() const override { return true; }
 };
 
-class OldPhotographIcon : public ItemIcon {
+class OldPhotographIcon : public RedrawnIcon {
   public:
     OldPhotographIcon(Game& game, std::string entry);
-    bool isStateful() const override { return true; }
-    bool offersUpdateIcon() const override { return true; }
     void updateIcon() override;
 
   private:

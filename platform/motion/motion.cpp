@@ -14,6 +14,13 @@ constexpr double timeSlack = 1e-6;
 
 constexpr double pi = 3.14159265358979323846;
 
+// The entry with this id in a list kept in creation order (so in id order), or nullptr.
+template <typename Entry, typename Id>
+Entry* findById(std::vector<Entry>& list, Id id) {
+    auto it = std::lower_bound(list.begin(), list.end(), id, [](const Entry& e, Id v) { return e.id < v; });
+    return it != list.end() && it->id == id ? &*it : nullptr;
+}
+
 double elasticOut(double t, double period) {
     double s = period / 4;
     return std::pow(2, -10 * t) * std::sin((t - s) * 2 * pi / period) + 1;
@@ -169,11 +176,7 @@ TransitionId Motion::wait(double ms, std::function<void()> onComplete, OwnerId o
     return tweens_.back().id;
 }
 
-Motion::Tween* Motion::find(TransitionId id) {
-    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
-                               [](const Tween& t, TransitionId v) { return t.id < v; });
-    return it != tweens_.end() && it->id == id ? &*it : nullptr;
-}
+Motion::Tween* Motion::find(TransitionId id) { return findById(tweens_, id); }
 
 const Motion::Tween* Motion::find(TransitionId id) const { return const_cast<Motion*>(this)->find(id); }
 
@@ -300,11 +303,7 @@ TimerId Timers::after(double ms, std::function<void()> fn, int iterations) {
     return timers_.back().id;
 }
 
-Timers::Timer* Timers::find(TimerId id) {
-    auto it = std::lower_bound(timers_.begin(), timers_.end(), id,
-                               [](const Timer& t, TimerId v) { return t.id < v; });
-    return it != timers_.end() && it->id == id ? &*it : nullptr;
-}
+Timers::Timer* Timers::find(TimerId id) { return findById(timers_, id); }
 
 void Timers::cancel(TimerId id) {
     Timer* t = find(id);

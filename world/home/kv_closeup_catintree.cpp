@@ -40,12 +40,7 @@ class KvCloseupCatintree : public KitScene {
                         {.time = 300, .delay = wait + 500, .onComplete = [&loop] { loop.next(); }});
             },
             IdleLoop::StopBy::pause);
-        blinking_ = &kit.idleLoop([this](IdleLoop& loop) {
-            const double wait = loop.random(3000, 5000);
-            loop.to(blink_, {{Prop::alpha, 1}}, {.time = 50, .delay = wait});
-            loop.to(blink_, {{Prop::alpha, 0}},
-                    {.time = 100, .delay = wait + 100, .onComplete = [&loop] { loop.next(); }});
-        });
+        blinking_ = &kit.idleLoop(blinking(blink_));
         meowing_ = &kit.idleLoop([this](IdleLoop& loop) {
             const int wait = loop.random(2000, 3000);
             const int pause = loop.random(300, 800);

@@ -11,11 +11,7 @@ class KvGenevasporch2 : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_genevasporch2_bg.jpg");
         kit.overlay("images/kv_genevasporch2_necklace.jpg", {743, 431}, !kit.is(tableNecklaceTaken));
-        kit.spot(Box{1440, 726, {370, 340}}, [&kit] {
-            if (kit.is(tableNecklaceTaken)) return false;
-            kit.zoomInto("kv_closeup_lunchboxtable", {370, 340});
-            return true;
-        });
+        kit.closeUpSpotUntil(Box{1440, 726, {370, 340}}, "kv_closeup_lunchboxtable", tableNecklaceTaken);
         kit.backStrip("kv_outsidegenevas");
         game.saveMapLocation(7);
     }

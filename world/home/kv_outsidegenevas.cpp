@@ -19,11 +19,7 @@ class KvOutsidegenevas : public KitScene {
             kit.zoomInto(kit.is(loveLettersGiven) ? "kv_genevasporch2" : "kv_genevasporch", {800, 340});
         });
         // The sign has nothing more to say once the cat is back with her.
-        kit.spot(Box{250, 400, {250, 380}}, [&kit] {
-            if (kit.is(catGivenToGeneva)) return false;
-            kit.zoomInto("kv_closeup_lostcatsign", {250, 380});
-            return true;
-        });
+        kit.closeUpSpotUntil(Box{250, 400, {250, 380}}, "kv_closeup_lostcatsign", catGivenToGeneva);
         kit.backStrip("kv_outsidegate");
         game.saveMapLocation(6);
     }

@@ -36,11 +36,7 @@ class KvSecretisland : public KitScene {
         clouds_[1] = kit.image("images/kv_cloud1.png", {-344, 610}, Size{1024, 364}, sky.get());
         clouds_[1]->yScale = -1;
 
-        kit.spot(Box{200, 150, {290, 388}}, [&kit] {
-            if (kit.is(quillTaken)) return false;
-            kit.zoomInto("kv_closeup_quill", {290, 388});
-            return true;
-        });
+        kit.closeUpSpotUntil(Box{200, 150, {290, 388}}, "kv_closeup_quill", quillTaken);
         kit.spot(Box{220, 250, {595, 260}}, [&kit] { climbDownPipe(kit, 3); });
 
         for (std::size_t i = 0; i < tufts.size(); ++i) sway(grass[i], tufts[i].amplitude);

@@ -18,11 +18,8 @@ class KvStairs : public KitScene {
 
         kit.exit(Box{750, 726, {540, 177}}, "kv_woods1");
         // Once the wheel is taken the panel has nothing more: a tap there goes on to the stairs beneath.
-        kit.spot(Skewed{{300, 400, {240, 320}}, {.x1 = -110, .x4 = -20}}, [&kit] {
-            if (kit.is(wagonWheelTaken)) return false;
-            kit.zoomInto("kv_closeup_floodbeacon1", {240, 320});
-            return true;
-        });
+        kit.closeUpSpotUntil(Skewed{{300, 400, {240, 320}}, {.x1 = -110, .x4 = -20}},
+                             "kv_closeup_floodbeacon1", wagonWheelTaken);
         kit.spot(Box{150, 170, {180, 100}},
                  [this, &kit] { game.popText(kit.is(floodBeaconHit) ? 189 : 22); });
         kit.backStrip("kv_outsidegate");

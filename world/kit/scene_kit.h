@@ -200,6 +200,16 @@ class SceneKit {
     platform::Ptr<platform::DisplayObject> backStrip(const std::string& target, Leave how = {});
     // A spot that always leads into its close-up, zooming toward the spot's centre.
     platform::Ptr<platform::DisplayObject> closeUpSpot(const Box& box, const std::string& closeUp);
+    // The same until `slot` is set; from then on the spot passes every touch on to what lies beneath.
+    template <class Shape>
+    platform::Ptr<platform::DisplayObject> closeUpSpotUntil(const Shape& shape, const std::string& closeUp,
+                                                            int slot) {
+        return spot(shape, [this, closeUp, at = centreOf(shape), slot] {
+            if (is(slot)) return false;
+            zoomInto(closeUp, at);
+            return true;
+        });
+    }
 
     // ---- Scene changes, from handlers and completions: the scene's cleanUp(), then the change.
 
@@ -277,6 +287,8 @@ class SceneKit {
 
   private:
     struct HoldState;
+    static Pos centreOf(const Box& box) { return box.centre; }
+    static Pos centreOf(const Skewed& skewed) { return skewed.box.centre; }
     platform::Ptr<platform::DisplayObject> hotspot(platform::Ptr<platform::DisplayObject> obj);
     void listen(platform::DisplayObject& obj, Tap tap, Phases phases);
 

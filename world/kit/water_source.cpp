@@ -48,59 +48,59 @@ void WaterSource::fill(int item, int becomes, int slot, Vessel vessel) {
     kit_.game.updateInventory(kit_.entry(item), kit_.entry(becomes), 2000);
     kit_.set(slot, true);
     kit_.game.playSFX("kv_sfx_fillvasewithwater");
-    if (vessel == Vessel::vase)
-        kit_.oneShot([this](Done done) { vaseAnimation(done); });
-    else
-        kit_.oneShot([this](Done done) { bottleAnimation(done); });
+    kit_.oneShot([this, dip = dipOf(vessel)](Done done) { dipAnimation(dip, done); });
 }
 
-// The vase dips into the water turning to the left, comes back and its water rises into it.
-void WaterSource::vaseAnimation(Done done) {
-    kit_.to(dimmer, {{Prop::alpha, 0.8f}}, {.time = 400});
-    kit_.to(vase, {{Prop::alpha, 1}}, {.time = 400, .delay = 200});
-    kit_.to(
-        vaseWater, {{Prop::alpha, 1}},
-        {.time = 400, .delay = 200, .onComplete = [this, done] {
-             kit_.to(vase, {{Prop::x, 500}, {Prop::y, 700}, {Prop::rotation, -50}},
-                     {.time = 600, .ease = Ease::inQuad});
-             kit_.to(
-                 vase, {{Prop::x, 480}, {Prop::y, 320}, {Prop::rotation, 0}},
-                 {.time = 600, .delay = 600, .ease = Ease::outQuad, .onComplete = [this, done] {
-                      kit_.to(vaseWater, {{Prop::x, 488}, {Prop::y, 190}}, {.time = 200});
-                      kit_.to(
-                          vaseWater, {{Prop::x, 488}, {Prop::y, 180}},
-                          {.time = 1000, .delay = 200, .ease = Ease::outElastic, .onComplete = [this, done] {
-                               kit_.game.popText(kit_.is(vaseHoldsMapleSugar) ? 54 : 135);
-                               kit_.to(dimmer, {{Prop::alpha, 0}}, {.time = 400, .delay = 400});
-                               kit_.to(vase, {{Prop::alpha, 0}}, {.time = 400, .delay = 400});
-                               kit_.to(vaseWater, {{Prop::alpha, 0}},
-                                       {.time = 400, .delay = 400, .onComplete = done});
-                           }});
-                  }});
-         }});
+// The vase dips turning to the left and its water rises into it; the bottle dips turning to the right, its
+// water half seen.
+WaterSource::Dip WaterSource::dipOf(Vessel vessel) {
+    if (vessel == Vessel::bottle) {
+        return {.vessel = bottle,
+                .water = bottleWater,
+                .waterAlpha = 0.55f,
+                .tilt = 40,
+                .rise = {{Prop::y, 380}},
+                .settle = {{Prop::y, 370}},
+                .riseTime = 500,
+                .fadeDelay = 500,
+                .line = [] { return 136; }};
+    }
+    return {.vessel = vase,
+            .water = vaseWater,
+            .waterAlpha = 1,
+            .tilt = -50,
+            .rise = {{Prop::x, 488}, {Prop::y, 190}},
+            .settle = {{Prop::x, 488}, {Prop::y, 180}},
+            .riseTime = 200,
+            .fadeDelay = 400,
+            .line = [this] { return kit_.is(vaseHoldsMapleSugar) ? 54 : 135; }};
 }
 
-// The bottle dips turning to the right; its water, half seen, rises in it.
-void WaterSource::bottleAnimation(Done done) {
+// The vessel comes in over the darkened scene, dips into the water and comes back; its water rises, the line
+// shows and everything fades.
+void WaterSource::dipAnimation(const Dip& dip, Done done) {
     kit_.to(dimmer, {{Prop::alpha, 0.8f}}, {.time = 400});
-    kit_.to(bottle, {{Prop::alpha, 1}}, {.time = 400, .delay = 200});
+    kit_.to(dip.vessel, {{Prop::alpha, 1}}, {.time = 400, .delay = 200});
     kit_.to(
-        bottleWater, {{Prop::alpha, 0.55f}},
-        {.time = 400, .delay = 200, .onComplete = [this, done] {
-             kit_.to(bottle, {{Prop::x, 500}, {Prop::y, 700}, {Prop::rotation, 40}},
+        dip.water, {{Prop::alpha, dip.waterAlpha}},
+        {.time = 400, .delay = 200, .onComplete = [this, dip, done] {
+             kit_.to(dip.vessel, {{Prop::x, 500}, {Prop::y, 700}, {Prop::rotation, dip.tilt}},
                      {.time = 600, .ease = Ease::inQuad});
              kit_.to(
-                 bottle, {{Prop::x, 480}, {Prop::y, 320}, {Prop::rotation, 0}},
-                 {.time = 600, .delay = 600, .ease = Ease::outQuad, .onComplete = [this, done] {
-                      kit_.to(bottleWater, {{Prop::y, 380}}, {.time = 500});
+                 dip.vessel, {{Prop::x, 480}, {Prop::y, 320}, {Prop::rotation, 0}},
+                 {.time = 600, .delay = 600, .ease = Ease::outQuad, .onComplete = [this, dip, done] {
+                      kit_.to(dip.water, dip.rise, {.time = dip.riseTime});
                       kit_.to(
-                          bottleWater, {{Prop::y, 370}},
-                          {.time = 1000, .delay = 500, .ease = Ease::outElastic, .onComplete = [this, done] {
-                               kit_.game.popText(136);
-                               kit_.to(dimmer, {{Prop::alpha, 0}}, {.time = 400, .delay = 500});
-                               kit_.to(bottle, {{Prop::alpha, 0}}, {.time = 400, .delay = 500});
-                               kit_.to(bottleWater, {{Prop::alpha, 0}},
-                                       {.time = 400, .delay = 500, .onComplete = done});
+                          dip.water, dip.settle,
+                          {.time = 1000,
+                           .delay = dip.riseTime,
+                           .ease = Ease::outElastic,
+                           .onComplete = [this, dip, done] {
+                               kit_.game.popText(dip.line());
+                               kit_.to(dimmer, {{Prop::alpha, 0}}, {.time = 400, .delay = dip.fadeDelay});
+                               kit_.to(dip.vessel, {{Prop::alpha, 0}}, {.time = 400, .delay = dip.fadeDelay});
+                               kit_.to(dip.water, {{Prop::alpha, 0}},
+                                       {.time = 400, .delay = dip.fadeDelay, .onComplete = done});
                            }});
                   }});
          }});

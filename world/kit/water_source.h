@@ -44,9 +44,19 @@ class WaterSource {
 
   private:
     enum class Vessel { vase, bottle };
+    // How one vessel is filled: what the shared dip animation moves, and where.
+    struct Dip {
+        platform::Ptr<platform::Image> vessel, water;
+        float waterAlpha;           // how much of the water shows through the vessel
+        float tilt;                 // the vessel's rotation at the bottom of the dip
+        PropTargets rise, settle;   // the water's two steps into the vessel
+        double riseTime;            // the first step's length, after which the second starts
+        double fadeDelay;           // from the end of the settling to the fade-out
+        std::function<int()> line;  // the message shown once the water has settled
+    };
     void fill(int item, int becomes, int slot, Vessel vessel);
-    void vaseAnimation(Done done);
-    void bottleAnimation(Done done);
+    Dip dipOf(Vessel vessel);
+    void dipAnimation(const Dip& dip, Done done);
 
     SceneKit& kit_;
     Answers answers_;
