@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds, then runs the game (until the game exists: a short headless run of the engine).
+# Configures and builds, then runs the game in a window (extra arguments go to the game).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j8
-if [ -x "$build/creekside" ]; then exec "$build/creekside" "$@"; fi
-exec "$build/platform/creek_engine_demo"
+exec "$build/creekside" "$@"
