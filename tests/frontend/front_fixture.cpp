@@ -45,20 +45,13 @@ std::vector<std::string>& roomsBuilt(Game& game) {
 }
 
 FrontGame::FrontGame(const FrontOptions& options) {
-    system.documentsDir = dir.path();
-    system.platformName = options.platformName;
     for (const auto& [name, contents] : options.files) dir.write(name, contents);
-    engine = std::make_unique<platform::Engine>(backend, system, options.size);
-    game = std::make_unique<Game>(*engine, options.store);
+    build(dir.path(), {.size = options.size, .platformName = options.platformName, .store = options.store});
     game->start();
     script = std::make_unique<Script>(*game);
 }
 
-FrontGame::~FrontGame() {
-    script.reset();
-    game.reset();
-    engine.reset();
-}
+FrontGame::~FrontGame() { script.reset(); }
 
 double FrontGame::goTo(const std::string& name) {
     advance(platform::frameMs);  // lets a cut still under way finish, so the change is not dropped

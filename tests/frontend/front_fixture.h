@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/headless/headless.h"
 #include "shell/game.h"
 #include "shell/scene.h"
 #include "shell/script.h"
-#include "tests/shell/temp_dir.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace creek::test {
-
-class LoggingSystem : public platform::System {
-  public:
-    void log(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
-};
 
 struct FrontOptions {
     std::string platformName = "Android";  // a touch build; "Mac OS X" is a desktop build
@@ -34,12 +27,11 @@ struct FrontOptions {
 // Names of the stand-in rooms each build, oldest first.
 std::vector<std::string>& roomsBuilt(Game& game);
 
-class FrontGame {
+class FrontGame : public SavesFolder, public HeadlessGame {
   public:
     explicit FrontGame(const FrontOptions& options = {});
     ~FrontGame();
 
-    void advance(double ms) { engine->advance(ms); }
     double now() const { return engine->now(); }
     const std::string& scene() const { return game->director.sceneName(); }
 
@@ -67,11 +59,6 @@ class FrontGame {
     // A line of "userdata.txt" (1 to 9).
     std::string savedSetting(int line) const;
 
-    TempDir dir;
-    platform::HeadlessBackend backend{"no-assets"};
-    LoggingSystem system;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<Game> game;
     std::unique_ptr<Script> script;
 
   private:

@@ -3,51 +3,29 @@
 // journal's page index as its arrows turn the pages.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "creekside_run.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
+using namespace creek::test;
 
-class AidsPlay : public ::testing::Test {
+class AidsPlay : public CreeksidePlay {
   protected:
+    AidsPlay() : CreeksidePlay("creekside_aids_", fullHd) {}
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("creekside_aids_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "documents");
+        CreeksidePlay::SetUp();
+        std::filesystem::create_directories(dir / "documents");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     void save(const std::string& name, const std::string& contents) {
         std::ofstream(dir / "documents" / name) << contents;
     }
-    // Runs the script, in which OUT/ stands for the test's folder; returns the exit status.
-    int play(std::string script) {
-        for (std::size_t at; (at = script.find("OUT/")) != std::string::npos;)
-            script.replace(at, 4, dir.string() + "/");
-        std::ofstream(dir / "script.txt") << script;
-        const std::string command =
-            std::string("\"") + CREEKSIDE + "\" --headless --size 1920x1080 --data-dir \"" +
-            (dir / "documents").string() + "\" --script \"" + (dir / "script.txt").string() + "\" 2> \"" +
-            (dir / "errors.txt").string() + "\"";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
-    json load(const std::string& name) { return json::parse(read(dir / name)); }
     // Line n of a save file.
     std::string savedLine(const std::string& name, int n) {
         std::istringstream file(read(dir / "documents" / name));
@@ -55,15 +33,6 @@ class AidsPlay : public ::testing::Test {
         for (int i = 1; i <= n; ++i) std::getline(file, line);
         return line;
     }
-    static bool hasText(const json& node, const std::string& text) {
-        if (node.value("text", "") == text) return true;
-        if (node.contains("children"))
-            for (const auto& child : node["children"])
-                if (hasText(child, text)) return true;
-        return false;
-    }
-
-    fs::path dir;
 };
 
 TEST_F(AidsPlay, TrackerHintAndJournal) {

@@ -2,49 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "creekside_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace creek::test;
 
-class HeadlessPlay : public ::testing::Test {
+class HeadlessPlay : public CreeksidePlay {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("creekside_play_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    HeadlessPlay()
+        : CreeksidePlay(
+              "creekside_play_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_",
+              "") {}
 
-    // Runs the script; returns the exit status.
-    int play(const std::string& script, const std::string& options = "") {
-        std::ofstream(dir / "script.txt") << script;
-        const std::string command = std::string("\"") + CREEKSIDE + "\" --headless --data-dir \"" +
-                                    (dir / "documents").string() + "\" --script \"" +
-                                    (dir / "script.txt").string() + "\" " + options + " 2> \"" +
-                                    (dir / "errors.txt").string() + "\"";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
     static int lines(const std::string& text) {
         return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     }
-
-    fs::path dir;
 };
 
 TEST_F(HeadlessPlay, FirstLaunchWritesTheSaveFilesAndShowsTheSplash) {

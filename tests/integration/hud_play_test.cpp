@@ -2,71 +2,22 @@
 // through the creekside executable as a bug report would run them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "creekside_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace creek::test;
 using nlohmann::json;
 
 // 1920 x 1080: "@4x" art with the multiplier 4.
 constexpr double rm = 4;
 
-class HudPlay : public ::testing::Test {
+class HudPlay : public CreeksidePlay {
   protected:
-    void SetUp() override {
-        dir =
-            fs::temp_directory_path() /
-            ("creekside_hud_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the script, in which OUT/ stands for the test's folder; returns the exit status.
-    int play(std::string script) {
-        for (std::size_t at; (at = script.find("OUT/")) != std::string::npos;)
-            script.replace(at, 4, dir.string() + "/");
-        std::ofstream(dir / "script.txt") << script;
-        const std::string command =
-            std::string("\"") + CREEKSIDE + "\" --headless --size 1920x1080 --data-dir \"" +
-            (dir / "documents").string() + "\" --script \"" + (dir / "script.txt").string() + "\" 2> \"" +
-            (dir / "errors.txt").string() + "\"";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string read(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
-    json load(const std::string& name) { return json::parse(read(name)); }
-
-    // The first node of a tree, depth first, that `matches`.
-    static const json* find(const json& node, const std::function<bool(const json&)>& matches) {
-        if (matches(node)) return &node;
-        if (node.contains("children"))
-            for (const auto& child : node["children"])
-                if (const json* found = find(child, matches)) return found;
-        return nullptr;
-    }
-    static const json& named(const json& tree, const std::string& name) {
-        const json* found = find(tree, [&](const json& n) { return n.value("name", "") == name; });
-        if (!found) throw std::runtime_error("no node named " + name);
-        return *found;
-    }
-    static bool hasText(const json& tree, const std::string& text) {
-        return find(tree, [&](const json& n) { return n.value("text", "") == text; }) != nullptr;
-    }
-
-    fs::path dir;
+    HudPlay() : CreeksidePlay("creekside_hud_", fullHd) {}
 };
 
 // The menu's own scene is a quiet place to play from: nothing of it changes the heads-up display later.
@@ -99,7 +50,7 @@ TEST_F(HudPlay, GiveSelectAndASuperItem) {
     EXPECT_EQ(load("selected.json")["currentInv"], "hardened paraffin wax");
     const auto named1 = load("named.json");
     const json* label =
-        find(named1, [](const json& n) { return n.value("text", "") == "hardened paraffin wax"; });
+        findNode(named1, [](const json& n) { return n.value("text", "") == "hardened paraffin wax"; });
     ASSERT_NE(label, nullptr);
     EXPECT_NEAR((*label)["bounds"]["yMin"].get<double>() + (*label)["bounds"]["yMax"].get<double>(),
                 2 * (1080 - 60 * rm), 1);

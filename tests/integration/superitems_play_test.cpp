@@ -2,59 +2,23 @@
 // the satchel and solved through taps, and the satchel and the slots are checked after each step.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "creekside_run.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using namespace creek::test;
 using nlohmann::json;
 
-class SuperItemPlay : public ::testing::Test {
+class SuperItemPlay : public CreeksidePlay {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("creekside_super_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    SuperItemPlay() : CreeksidePlay("creekside_super_", fullHd) {}
 
-    // Runs the script, in which OUT/ stands for the test's folder; returns the exit status.
-    int play(std::string script) {
-        for (std::size_t at; (at = script.find("OUT/")) != std::string::npos;)
-            script.replace(at, 4, dir.string() + "/");
-        std::ofstream(dir / "script.txt") << script;
-        const std::string command =
-            std::string("\"") + CREEKSIDE + "\" --headless --size 1920x1080 --data-dir \"" +
-            (dir / "documents").string() + "\" --script \"" + (dir / "script.txt").string() + "\" 2> \"" +
-            (dir / "errors.txt").string() + "\"";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string read(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
-    json state(const std::string& name) { return json::parse(read(name + ".json")); }
-
-    // The satchel's entries, as item names without their codes would be too loose: whole entries.
-    static std::vector<std::string> satchel(const json& s) {
-        return s["inv"].get<std::vector<std::string>>();
-    }
-    static bool slot(const json& s, int n) { return s["gameData"][n - 1] == true; }
-    static bool solved(const json& s, int hint) { return s["removedHints"][hint - 1] == 0; }
-
-    fs::path dir;
+    json state(const std::string& name) { return load(name + ".json"); }
 };
 
 // The menu's own scene is a quiet place to play from: nothing of it changes the heads-up display later.

@@ -4,15 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "creekside_run.h"
 #include "shell/hints.h"
 #include "shell/slots.h"
 
@@ -21,13 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace creek;
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
+using namespace creek::test;
 
 class WorldAPlay : public ::testing::Test {
   protected:
@@ -37,16 +29,7 @@ class WorldAPlay : public ::testing::Test {
         dir = fs::temp_directory_path() / ("creekside_world_a_play_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::string script = readFile(WORLD_A_SCRIPT);
-        for (std::size_t at; (at = script.find("OUT/")) != std::string::npos;)
-            script.replace(at, 4, dir.string() + "/");
-        std::ofstream(dir / "script.txt") << script;
-        const std::string command =
-            std::string("\"") + CREEKSIDE + "\" --headless --size 1920x1080 --data-dir \"" +
-            (dir / "documents").string() + "\" --script \"" + (dir / "script.txt").string() + "\" 2> \"" +
-            (dir / "errors.txt").string() + "\"";
-        const int status = std::system(command.c_str());
-        exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        exitStatus = runCreekside(dir, readFile(WORLD_A_SCRIPT), fullHd);
     }
     static void TearDownTestSuite() { fs::remove_all(dir); }
     void SetUp() override { ASSERT_EQ(exitStatus, 0) << readFile(dir / "errors.txt"); }
@@ -57,12 +40,9 @@ class WorldAPlay : public ::testing::Test {
         return json::parse(text);
     }
     // The save format counts from 1; the JSON arrays from 0.
-    static bool slot(const json& s, int n) { return s["gameData"][n - 1] == true; }
     static int number(const json& s, int n) { return s["gameData"][n - 1].get<int>(); }
-    static bool solved(const json& s, int hint) { return s["removedHints"][hint - 1] == 0; }
     static std::string resume(const json& s) { return s["userSettings"][lastRoomScene - 1]; }
     static int tile(const json& s) { return s["userSettings"][mapTile - 1]; }
-    static std::vector<std::string> satchel(const json& s) { return s["inv"]; }
     static bool holds(const json& s, const std::string& entry) {
         const auto inv = satchel(s);
         return std::find(inv.begin(), inv.end(), entry) != inv.end();
@@ -119,14 +99,8 @@ TEST_F(WorldAPlay, TheCanOfCatFoodStartsTheTutorialAndIsOpenedInItsPopUp) {
     settled(tutorial, "kv_closeup_lostcatsign");  // the back button did nothing in between
     EXPECT_FALSE(slot(tutorial, superItemTutorialDone));
     const auto tree = json::parse(readFile(dir / "tutorial_tree.json"));
-    std::function<const json*(const json&)> layer = [&](const json& node) -> const json* {
-        if (node.value("name", "") == "tutorialLayer") return &node;
-        if (node.contains("children"))
-            for (const auto& child : node["children"])
-                if (const json* found = layer(child)) return found;
-        return nullptr;
-    };
-    const json* shown = layer(tree);
+    const json* shown =
+        findNode(tree, [](const json& node) { return node.value("name", "") == "tutorialLayer"; });
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE((*shown)["children"].empty());
 

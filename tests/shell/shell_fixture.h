@@ -1,6 +1,8 @@
-// A fresh game on the headless backend, with its own documents folder, and a few scenes to change between.
+// A game on the headless backend over a documents folder, the way every game-level fixture builds one; and a
+// fresh game with its own documents folder and a few scenes to change between.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@ namespace creek::test {
 class QuietSystem : public platform::System {
   public:
     void log(const std::string& line) override { lines.push_back(line); }
+    bool logged(const std::string& part) const {
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
     std::vector<std::string> lines;
 };
 
@@ -24,37 +31,57 @@ struct GameOptions {
     platform::Size size{1920, 1080};
     platform::Insets insets{};
     std::string language = "en";
-    std::string platformName = "Android";
+    std::string platformName = "Android";  // not a desktop build: no cursor, no hover
+    std::string store = "none";
 };
 
-class TestGame {
+// The engine and a game on it, on the headless backend without assets. The backend and the system stay when
+// the game is built again, as after quitting.
+class HeadlessGame {
   public:
-    explicit TestGame(const GameOptions& options = {}) : backend("no-assets") {
-        system.documentsDir = dir.path();
+    HeadlessGame() : backend("no-assets") {}
+    ~HeadlessGame() { quit(); }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // A new engine and game (not started) on the saves in `documents`, in place of any before.
+    void build(const std::filesystem::path& documents, const GameOptions& options = {}) {
+        quit();
+        system.documentsDir = documents;
         system.preferredLanguage = options.language;
         system.platformName = options.platformName;
         system.insets = options.insets;
         engine = std::make_unique<platform::Engine>(backend, system, options.size);
-        game = std::make_unique<Game>(*engine);
+        game = std::make_unique<Game>(*engine, options.store);
     }
-    ~TestGame() {
+    void quit() {
         game.reset();
         engine.reset();
     }
-
     void advance(double ms) { engine->advance(ms); }
+
+    platform::HeadlessBackend backend;
+    QuietSystem system;
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<Game> game;
+};
+
+// A fresh folder for a game's saves: a base ahead of HeadlessGame, so that it is made before the game and
+// removed after it.
+struct SavesFolder {
+    TempDir dir;
+};
+
+class TestGame : public SavesFolder, public HeadlessGame {
+  public:
+    explicit TestGame(const GameOptions& options = {}) { build(dir.path(), options); }
+
     Director& director() { return game->director; }
     // Changes scene and lets the cut (or the given effect) finish.
     void goTo(const std::string& name, const std::string& effect = "", double ms = platform::frameMs) {
         game->director.changeScene(name, effect);
         advance(ms);
     }
-
-    TempDir dir;
-    platform::HeadlessBackend backend;
-    QuietSystem system;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<Game> game;
 };
 
 }  // namespace creek::test

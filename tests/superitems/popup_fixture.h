@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/temp_dir.h"
-#include "platform/headless/headless.h"
+#include "../shell/shell_fixture.h"
 #include "shell/game.h"
 #include "shell/hints.h"
 #include "shell/items.h"
@@ -21,16 +20,10 @@
 
 namespace creek::test {
 
-class QuietSystem : public platform::System {
-  public:
-    void log(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
-};
-
 // The pop-up's own point (its middle at 0, 0) in the design space, where the scene manager shows it.
 inline platform::Point onScreen(platform::Point popUp) { return {480 + popUp.x, 320 + popUp.y}; }
 
-class PopUpTest : public ::testing::Test {
+class PopUpTest : public ::testing::Test, public HeadlessGame {
   protected:
     PopUpTest() { launch(); }
     ~PopUpTest() override { close(); }
@@ -40,11 +33,7 @@ class PopUpTest : public ::testing::Test {
     void launch(bool freshFolder = false) {
         close();
         if (freshFolder) folder = std::make_unique<TempDir>();
-        system.documentsDir = dir().path();
-        system.platformName = platformName;
-        system.preferredLanguage = "en";
-        engine = std::make_unique<platform::Engine>(backend, system, platform::Size{1920, 1080});
-        game = std::make_unique<Game>(*engine);
+        build(dir().path(), {.platformName = platformName});
         game->start();
         script = std::make_unique<Script>(*game);
         wait(100);
@@ -55,8 +44,7 @@ class PopUpTest : public ::testing::Test {
     }
     void close() {
         script.reset();
-        game.reset();
-        engine.reset();
+        quit();
     }
 
     void wait(double ms) { engine->advance(ms); }
@@ -113,6 +101,17 @@ class PopUpTest : public ::testing::Test {
         return line;
     }
     std::string savedSatchel() const { return dir().read("inventory.txt"); }
+    // The satchel's entries in their order, and the entries of the items.
+    std::vector<std::string> satchel() const {
+        std::vector<std::string> entries;
+        for (int i = 1; i <= game->inv.size(); ++i) entries.push_back(game->inv[i]);
+        return entries;
+    }
+    std::vector<std::string> entries(const std::vector<int>& items) const {
+        std::vector<std::string> list;
+        for (int item : items) list.push_back(entry(item));
+        return list;
+    }
     std::string satchelText() const {
         std::string lines;
         for (int i = 1; i <= game->inv.size(); ++i) lines += game->inv[i] + "\n";
@@ -135,10 +134,6 @@ class PopUpTest : public ::testing::Test {
     std::string platformName = "Android";  // not a desktop build
     const TempDir& dir() const { return *folder; }
     std::unique_ptr<TempDir> folder = std::make_unique<TempDir>();
-    platform::HeadlessBackend backend{"no-assets"};
-    QuietSystem system;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<Game> game;
     std::unique_ptr<Script> script;
 };
 

@@ -5,21 +5,7 @@
 namespace creek::test {
 namespace {
 
-using Entries = std::vector<std::string>;
-
-class PopUpFrameTest : public PopUpTest {
-  protected:
-    Entries satchel() const {
-        Entries entries;
-        for (int i = 1; i <= game->inv.size(); ++i) entries.push_back(game->inv[i]);
-        return entries;
-    }
-    Entries entries(const std::vector<int>& items) const {
-        Entries list;
-        for (int item : items) list.push_back(entry(item));
-        return list;
-    }
-};
+class PopUpFrameTest : public PopUpTest {};
 
 TEST_F(PopUpFrameTest, TheBowAnswersByTheRuleAndCombinesInOrder) {
     give({hatchet, brokenBowAndArrow, arrowhead});

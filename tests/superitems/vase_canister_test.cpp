@@ -4,20 +4,8 @@
 namespace creek::test {
 namespace {
 
-using Entries = std::vector<std::string>;
-
 class VaseCanisterTest : public PopUpTest {
   protected:
-    Entries satchel() const {
-        Entries entries;
-        for (int i = 1; i <= game->inv.size(); ++i) entries.push_back(game->inv[i]);
-        return entries;
-    }
-    Entries entries(std::initializer_list<int> items) const {
-        Entries list;
-        for (int item : items) list.push_back(entry(item));
-        return list;
-    }
     // The vase icon's base layers 0 to 5 that show (its children 1 and 4 to 8).
     std::vector<int> vaseIconBases() const {
         for (const auto& icon : game->hud.satchel().icons()) {

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/temp_dir.h"
-#include "platform/headless/headless.h"
+#include "../shell/shell_fixture.h"
 #include "shell/game.h"
 #include "shell/hints.h"
 #include "shell/items.h"
@@ -22,41 +21,17 @@
 
 namespace creek::test {
 
-class LoggingSystem : public platform::System {
-  public:
-    void log(const std::string& line) override { lines.push_back(line); }
-    bool logged(const std::string& part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
+using WorldOptions = GameOptions;
 
-struct WorldOptions {
-    platform::Size size{1920, 1080};
-    std::string language = "en";
-    std::string platformName = "Android";  // not a desktop build: no cursor, no hover
-};
-
-class WorldGame {
+class WorldGame : public HeadlessGame {
   public:
-    explicit WorldGame(const std::filesystem::path& documents, const WorldOptions& options = {})
-        : backend("no-assets") {
-        system.documentsDir = documents;
-        system.preferredLanguage = options.language;
-        system.platformName = options.platformName;
-        engine = std::make_unique<platform::Engine>(backend, system, options.size);
-        game = std::make_unique<Game>(*engine);
+    explicit WorldGame(const std::filesystem::path& documents, const WorldOptions& options = {}) {
+        build(documents, options);
         game->start();
         script = std::make_unique<Script>(*game);
         wait(100);
     }
-    ~WorldGame() {
-        script.reset();
-        game.reset();
-        engine.reset();
-    }
+    ~WorldGame() { script.reset(); }
 
     // Into a scene as the game would change to it (a cut unless an effect is named), effect done.
     void enter(const std::string& scene, const std::string& effect = "") {
@@ -122,10 +97,6 @@ class WorldGame {
         return -1;
     }
 
-    platform::HeadlessBackend backend;
-    LoggingSystem system;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<Game> game;
     std::unique_ptr<Script> script;
 
   private:
