@@ -78,18 +78,18 @@ class Inventorypop11 : public PopUp {
     }
 
     void buildFeathers(Group& art, int k, bool swungAside) {
-        const auto& spec = featherGroups[index(k)];
+        const auto& featherArt = featherGroups[index(k)];
         auto feather = [&](float angle) {
-            auto img = image(art, spec.file, spec.at, spec.size);
-            img->anchorX = spec.pivot.x / spec.size.width;
-            img->anchorY = spec.pivot.y / spec.size.height;
+            auto img = image(art, featherArt.file, featherArt.at, featherArt.size);
+            img->anchorX = featherArt.pivot.x / featherArt.size.width;
+            img->anchorY = featherArt.pivot.y / featherArt.size.height;
             img->rotation = swungAside ? openAngle : angle;
             return img;
         };
         // The outer feathers lie under the middle one, whose colour is the lock's.
         auto& group = feathers_[index(k)];
-        group.upper = feather(spec.spread);
-        group.lower = feather(-spec.spread);
+        group.upper = feather(featherArt.spread);
+        group.lower = feather(-featherArt.spread);
         group.middle = feather(0);
         if (const auto tint = wingColour(colour(k))) group.middle->tint = *tint;
     }

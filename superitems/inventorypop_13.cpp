@@ -195,11 +195,11 @@ class Inventorypop13 : public TwoSidedPopUp {
             to(symbol, {{Prop::alpha, 1}}, {.time = 200});
             to(symbol, {{Prop::xScale, 2}, {Prop::yScale, 2}}, {.time = 700});
             to(symbol, {{Prop::alpha, 0}}, {.time = 400, .delay = 300});
-            const auto& spec = keys[key - 1];
+            const auto& keyArt = keys[key - 1];
             const auto& keyImage = keys_[static_cast<std::size_t>(key - 1)];
-            to(keyImage, {{Prop::x, spec.pressed.x}, {Prop::y, spec.pressed.y}},
+            to(keyImage, {{Prop::x, keyArt.pressed.x}, {Prop::y, keyArt.pressed.y}},
                {.time = 200, .ease = Ease::inQuad});
-            to(keyImage, {{Prop::x, spec.restX}, {Prop::y, keyRestY}},
+            to(keyImage, {{Prop::x, keyArt.restX}, {Prop::y, keyRestY}},
                {.time = 500, .delay = 200, .ease = Ease::outBounce});
 
             played_.push_back(key);
