@@ -70,6 +70,30 @@ TEST_F(TunnelsTest, DownAPipeTheCoverFallsShutBehindThePlayerAndInputReturnsWhen
     }
 }
 
+TEST_F(TunnelsTest, TheCoversAreDrawnInTheOrderTwoOneThreeFourWithCoverThreeAloneInItsMask) {
+    w().enter("kv_tunnelsystem", "fade");
+    const auto& children = w().view().children();
+    // The place of the top-level child that draws (or holds) each cover.
+    auto placeOf = [&](int pipe) {
+        const std::string file = "images/kv_tunnelsystem_cover" + std::to_string(pipe) + ".png";
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (auto* image = dynamic_cast<platform::Image*>(children[i].get()); image && image->file == file)
+                return int(i);
+            if (auto* group = dynamic_cast<platform::Group*>(children[i].get())) {
+                for (const auto& inner : group->children())
+                    if (auto* image = dynamic_cast<platform::Image*>(inner.get());
+                        image && image->file == file)
+                        return group->mask && group->children().size() == 1 ? int(i) : -2;
+            }
+        }
+        return -1;
+    };
+    EXPECT_LT(placeOf(2), placeOf(1));
+    EXPECT_LT(placeOf(1), placeOf(3));
+    EXPECT_LT(placeOf(3), placeOf(4));
+    EXPECT_GE(placeOf(2), 0);
+}
+
 TEST_F(TunnelsTest, TheHubEnteredAnyOtherWayMovesNoCover) {
     w().set(tunnelSystemVisited);
     w().enter("kv_tunnelsystem", "fade");

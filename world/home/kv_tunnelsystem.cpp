@@ -64,10 +64,11 @@ class KvTunnelsystem : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_tunnelsystem_bg.jpg", {1440, 1024}, {480, 171});
         // Drawn in the order 2, 1, 3, 4; cover 3 alone is clipped by the mouth of its pipe.
-        auto mouth = kit.maskedGroup("images/kv_tunnelsystem_covermask.jpg", {480, 171});
         for (int pipe : {2, 1, 3, 4}) {
             const auto& cover = covers[pipe - 1];
-            auto art = kit.image(cover.image, {}, {}, pipe == 3 ? mouth.get() : nullptr);
+            auto mouth =
+                pipe == 3 ? kit.maskedGroup("images/kv_tunnelsystem_covermask.jpg", {480, 171}) : nullptr;
+            auto art = kit.image(cover.image, {}, {}, mouth.get());
             SceneKit::anchor(*art, 0.5f, 0, cover.hinge);
             art_[pipe - 1] = art;
         }
