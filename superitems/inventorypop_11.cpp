@@ -86,11 +86,11 @@ class Inventorypop11 : public PopUp {
             img->rotation = swungAside ? openAngle : angle;
             return img;
         };
-        // The outer feathers lie under the middle one, whose colour is the lock's.
+        // Laid upper, middle (whose colour is the lock's), lower.
         auto& group = feathers_[index(k)];
         group.upper = feather(featherArt.spread);
-        group.lower = feather(-featherArt.spread);
         group.middle = feather(0);
+        group.lower = feather(-featherArt.spread);
         if (const auto tint = wingColour(colour(k))) group.middle->tint = *tint;
     }
 

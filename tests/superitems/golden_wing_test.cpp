@@ -97,6 +97,23 @@ TEST_F(GoldenWingTest, RightColoursBeforeThePhotographsOpenNothingUntilSetAgain)
     EXPECT_TRUE(is(wingLockSolved));
 }
 
+// Each group's three feathers are laid upper, middle, lower: the lower outer feather overlaps the tinted
+// middle one, which overlaps the upper one.
+TEST_F(GoldenWingTest, EachFeatherGroupIsLaidUpperMiddleLower) {
+    give({goldenWing});
+    open(goldenWing);
+    const auto& art = *popUp()->view->children().at(1);  // above the dimmer
+    auto* artGroup = dynamic_cast<const platform::Group*>(&art);
+    ASSERT_TRUE(artGroup);
+    const auto feather1 = std::string("images/kv_superitem_goldwing_feather1.png");
+    std::vector<float> rotations;  // group 1's feathers, bottom to top
+    for (const auto& child : artGroup->children()) {
+        auto* image = dynamic_cast<const platform::Image*>(child.get());
+        if (image && image->file == feather1) rotations.push_back(image->rotation);
+    }
+    EXPECT_EQ(rotations, (std::vector<float>{13, 0, -13}));
+}
+
 TEST_F(GoldenWingTest, ReopenedOpenItGivesTheArrowheadAndTapsElsewhereSayNothing) {
     give({hatchet, goldenWing});
     set(wingLockSolved);
