@@ -7,8 +7,22 @@ namespace {
 constexpr std::string_view separator = " ### ";
 constexpr platform::Color black{0, 0, 0, 1};
 
+// The main text's size, and where it has to end: the problem above the Show Solution label (its top at 500),
+// the solution above the bottom edge of the design space. A text too long for its room at the full size is
+// set smaller, down to the floor, rather than run under the button or off the screen.
+constexpr float mainTextSize = 38, smallestMainTextSize = 24;
+constexpr float problemBottom = 490, solutionBottom = 630;
+
 // The lowest hint whose step is still open; 0 when every step is solved.
 int lowestOpenHint(const Game& game) { return game.removedHints.find(1); }
+
+void showFitted(platform::Text& text, const std::string& words, float bottom) {
+    text.setText(words);
+    for (float size = mainTextSize;; --size) {
+        text.setFont(text.font(), size);
+        if (text.y + text.height <= bottom || size <= smallestMainTextSize) return;
+    }
+}
 
 platform::Ptr<platform::Text> blackText(Game& game, platform::Group* parent, const std::string& text,
                                         Pos topCentre, float size, float wrapWidth = 0) {
@@ -52,7 +66,7 @@ void Hints::build(SceneKit& kit) {
     kit.background("images/hints_bg.jpg");
     blackText(game, view.get(), std::string(game.uitext[9]), {480, 120}, 60);
     content = kit.group();
-    mainText = blackText(game, content.get(), "00:00", {480, 200}, 38, 700);
+    mainText = blackText(game, content.get(), "00:00", {480, 200}, mainTextSize, 700);
 
     if (!game.removedHints.empty()) {
         const int offered = lowestOpenHint(game);
@@ -101,7 +115,7 @@ void Hints::showHint() {
     }
     shownHint_ = hint;
     const auto& entry = game.hintstext[hint];
-    mainText->setText(split(entry.text, separator).front());
+    showFitted(*mainText, split(entry.text, separator).front(), problemBottom);
 
     auto& display = game.engine.display;
     auto* group = content.get();
@@ -142,7 +156,7 @@ void Hints::showSolution() {
     // A text without its separator has no solution piece: the whole text is all there is to show.
     const std::string_view text = game.hintstext[shownHint_].text;
     const auto pieces = split(text, separator);
-    mainText->setText(pieces.size() > 1 ? pieces[1] : std::string(text));
+    showFitted(*mainText, pieces.size() > 1 ? pieces[1] : std::string(text), solutionBottom);
     for (auto& part : buttonParts_) part->alpha = 0;
 }
 

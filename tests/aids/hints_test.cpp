@@ -3,6 +3,7 @@
 #include "aids/hints.h"
 
 #include "aids_fixture.h"
+#include "text/text_tables.h"
 
 namespace creek::test {
 namespace {
@@ -115,6 +116,37 @@ TEST_F(HintsTest, ATextSolutionReplacesTheProblemAndTheButtonGoes) {
         EXPECT_EQ(w().alphaOf(part), 0.f) << part;
     EXPECT_EQ(hints.buttonLabel->alpha, 0.f);
     EXPECT_FALSE(hints.buttonArea->acceptsTouches());
+}
+
+// The longest hints of several languages run past their room at the full size: the problem must end above the
+// Show Solution label, the solution above the bottom edge of the design space.
+TEST_F(HintsTest, EveryHintStaysInItsRoomInEveryLanguage) {
+    for (const auto code : text::supportedLanguages) {
+        game().changeLanguage(std::string(code));
+        for (int hint = 1; hint <= hintCount; ++hint) {
+            for (int n = 1; n <= hintCount; ++n) game().removedHints[n] = n < hint ? 0 : 1;
+            game().currentHint = hint;
+            auto& hints = enterHints();
+            ASSERT_EQ(hints.shownHint(), hint) << code;
+            const auto& text = *hints.mainText;
+            EXPECT_LE(text.y + text.height, 490) << code << " hint " << hint << ", the problem";
+            if (!hints.picture) {
+                w().wait(600);
+                w().tap(700, 560);
+                ASSERT_EQ(text.text(), piece(hint, 1)) << code << " hint " << hint;
+                EXPECT_LE(text.y + text.height, 630) << code << " hint " << hint << ", the solution";
+                EXPECT_GE(text.fontSize(), 24.f) << code << " hint " << hint;
+            }
+            leaveHints();
+        }
+    }
+}
+
+TEST_F(HintsTest, AShortSolutionKeepsTheFullSize) {
+    auto& hints = enterHints();
+    w().wait(600);
+    w().tap(700, 560);
+    EXPECT_EQ(hints.mainText->fontSize(), 38.f);
 }
 
 TEST_F(HintsTest, AnImageSolutionCoversProblemAndButton) {
