@@ -271,7 +271,9 @@ void Motion::update(double nowMs) {
         bool done = t.time <= 0 || now_ + timeSlack >= start + t.time;
         float e = done ? 1.f : ease(t.curve, static_cast<float>((now_ - start) / t.time));
         if (target) {
-            for (const Channel& c : t.channels) propertyOf(*target, c.prop) = c.from + (c.to - c.from) * e;
+            // A finished move lands exactly on its target: from + (to - from) * 1 can be off by a rounding step.
+            for (const Channel& c : t.channels)
+                propertyOf(*target, c.prop) = done ? c.to : c.from + (c.to - c.from) * e;
         }
         if (done) {
             t.finished = true;

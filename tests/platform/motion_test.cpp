@@ -28,6 +28,18 @@ TEST_F(MotionTest, ReadsTheStartValueWhenTheDelayEnds) {
     EXPECT_FLOAT_EQ(box->x, 100);
 }
 
+// Code compares resting places exactly (a button "at its pop-up place"): a finished move must land on its target
+// whatever odd value it started from.
+TEST_F(MotionTest, AFinishedMoveLandsExactlyOnItsTarget) {
+    // Starts off screen, where from + (to - from) in floats misses 156 by a rounding step.
+    for (float start : {-499.986298f, -499.958893f, -320.5f, 0.25f}) {
+        box->y = start;
+        motion.to(box, {{Prop::y, 156}}, {.time = 400, .ease = Ease::outQuad});
+        advanceTo(engine.now() + 450);
+        ASSERT_EQ(box->y, 156.f) << "from " << start;
+    }
+}
+
 // The hub of the tunnel leaving up pipe 2: out to x2 over 3600 ms from 200 ms, and back to 0 from 3000 ms.
 TEST_F(MotionTest, TheLaterOfTwoOverlappingTransitionsSetsTheValue) {
     const float x2 = 1200;
