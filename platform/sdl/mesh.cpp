@@ -200,9 +200,17 @@ std::vector<Point> roundedRectOutline(Bounds box, float radius, int segmentsPerC
     for (int k = 0; k < 4; ++k) {
         for (int s = 0; s <= segmentsPerCorner; ++s) {
             float angle = (starts[k] + 90.f * s / segmentsPerCorner) * pi / 180.f;
-            out.push_back({centres[k].x + r * std::cos(angle), centres[k].y - r * std::sin(angle)});
+            const Point p{centres[k].x + r * std::cos(angle), centres[k].y - r * std::sin(angle)};
+            // With the radius at half a side, neighbouring corners meet in one point: a repeated point would
+            // stop the triangulation early and leave a stripe undrawn.
+            if (!out.empty() && std::fabs(out.back().x - p.x) < 1e-3f && std::fabs(out.back().y - p.y) < 1e-3f)
+                continue;
+            out.push_back(p);
         }
     }
+    if (out.size() > 1 && std::fabs(out.back().x - out.front().x) < 1e-3f &&
+        std::fabs(out.back().y - out.front().y) < 1e-3f)
+        out.pop_back();
     return out;
 }
 
