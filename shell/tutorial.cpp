@@ -1,5 +1,7 @@
 #include "shell/tutorial.h"
 
+#include <algorithm>
+
 #include "shell/game.h"
 #include "shell/items.h"
 
@@ -58,13 +60,17 @@ void SuperItemTutorial::start() {
     newAnchoredImage(display, bubble.get(), hudArt(screen, "images/superitemtutpop_arrow", ".png"),
                      scaled(hudArtSize::bubbleArrow, rm), {iconX - W / 2, layout_.bubbleArrowY}, 0.5f, 1);
     const int lines[3] = {firstLine, secondLine, game.isDesktop() ? continueLineMouse : continueLine};
+    // A line that wraps longer than its room in some languages pushes the lines below it down.
+    float previousBottom = layout_.bubbleTextY[0];
     for (int i = 0; i < 3; ++i) {
         auto text = display.newText(bubble.get(), std::string(game.uitext[lines[i]]), 0,
-                                    layout_.bubbleTextY[i], game.myFont, layout_.bubbleTextSize,
-                                    layout_.bubbleTextWidth, platform::TextAlign::center);
+                                    std::max(layout_.bubbleTextY[i], previousBottom), game.myFont,
+                                    layout_.bubbleTextSize, layout_.bubbleTextWidth, platform::TextAlign::center);
         text->anchorX = 0.5f;
         text->anchorY = 0;
         text->tint = {0, 0, 0, 1};
+        text->name = "tutorialLine" + std::to_string(i + 1);
+        previousBottom = text->y + text->height;
     }
 
     layer->alpha = 0;

@@ -208,6 +208,23 @@ class TutorialTest : public HudTest {
     ItemIcon& can() { return icon(2); }
 };
 
+// In some languages the middle line wraps longer than its room: the line below moves down, never over it.
+TEST_F(TutorialTest, TheBubblesLinesNeverOverlapInAnyLanguage) {
+    for (std::string_view code : text::supportedLanguages) {
+        SCOPED_TRACE(code);
+        game().changeLanguage(std::string(code));
+        takeTheCan();
+        const auto& bubble = *tutorial().bubble;
+        for (std::size_t line = 2; line < 4; ++line) {
+            const auto& above = dynamic_cast<const platform::Text&>(*bubble.child(line));
+            const auto& below = dynamic_cast<const platform::Text&>(*bubble.child(line + 1));
+            EXPECT_GE(below.y, above.y + above.height);
+        }
+        tapAt(centreOf(*tutorial().catcher));
+        advance(1000);
+    }
+}
+
 TEST_F(TutorialTest, ShowsItsBubbleOverTheOpenBar) {
     takeTheCan();
     ASSERT_TRUE(tutorial().isShowing());
