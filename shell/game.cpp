@@ -80,6 +80,8 @@ void Game::start() {
         // Drawn over everything, following the pointer; it has no touch listener, so taps reach what is under
         // it.
         cursor = engine.display.newImage(engine.stage.get(), "images/cursorosx.png");
+        // Without its art the stand-in stays pointer-sized, so it hides nothing the player is aiming at.
+        if (cursor->missing) cursor->width = cursor->height = 16 * retinaMultiplier;
         cursor->x = deviceWidth / 2;
         cursor->y = deviceHeight - 100;
         cursorListener_ = engine.input.addMouseListener([this](float x, float y) {

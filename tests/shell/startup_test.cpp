@@ -105,6 +105,7 @@ TEST(StartUp, ADesktopBuildDrawsTheCursor) {
         EXPECT_EQ(t.game->cursor->file, "images/cursorosx.png");
         EXPECT_FLOAT_EQ(t.game->cursor->x, 960);
         EXPECT_FLOAT_EQ(t.game->cursor->y, 980);
+        EXPECT_FLOAT_EQ(t.game->cursor->width, 16 * t.game->retinaMultiplier);  // its art is absent here
         t.engine->queueMouseMove(300, 200);
         t.advance(platform::frameMs);
         EXPECT_FLOAT_EQ(t.game->cursor->x, 300);
