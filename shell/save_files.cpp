@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/system/files.h"
+#include "platform/system/locale.h"
 #include "shell/inventory_entry.h"
 
 namespace creek {
@@ -69,13 +70,11 @@ bool fitsSlot(int slot, const Value& value) {
 }  // namespace
 
 std::optional<std::string_view> supportedLanguageForLocale(std::string_view locale) {
-    std::string language(locale.substr(0, locale.find_first_of("-_.@")));
-    std::transform(language.begin(), language.end(), language.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (language == "zh") return "zh_Hans";                                     // every Chinese form
-    if (language == "no" || language == "nb" || language == "nn") return "nb";  // Norwegian
+    static const std::vector<std::string> codes(text::supportedLanguages.begin(), text::supportedLanguages.end());
+    const auto match = platform::supportedLanguage(locale, codes);
+    if (!match) return std::nullopt;
     for (auto code : text::supportedLanguages)
-        if (code == language) return code;
+        if (code == *match) return code;
     return std::nullopt;
 }
 
