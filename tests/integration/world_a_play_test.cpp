@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "creekside_run.h"
+#include "playthrough.h"
 #include "shell/hints.h"
 #include "shell/slots.h"
 
@@ -21,45 +21,10 @@ using nlohmann::json;
 using namespace creek;
 using namespace creek::test;
 
-class WorldAPlay : public ::testing::Test {
-  protected:
-    // The script runs once; every test reads the states it left.
-    static void SetUpTestSuite() {
-        // One folder per process: ctest runs each test as a process of its own, perhaps side by side.
-        dir = fs::temp_directory_path() / ("creekside_world_a_play_" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        exitStatus = runCreekside(dir, readFile(WORLD_A_SCRIPT), fullHd);
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir); }
-    void SetUp() override { ASSERT_EQ(exitStatus, 0) << readFile(dir / "errors.txt"); }
-
-    static json state(const std::string& step) {
-        const auto text = readFile(dir / (step + ".json"));
-        if (text.empty()) throw std::runtime_error("the script wrote no state " + step);
-        return json::parse(text);
-    }
-    // The save format counts from 1; the JSON arrays from 0.
-    static int number(const json& s, int n) { return s["gameData"][n - 1].get<int>(); }
-    static std::string resume(const json& s) { return s["userSettings"][lastRoomScene - 1]; }
-    static int tile(const json& s) { return s["userSettings"][mapTile - 1]; }
-    static bool holds(const json& s, const std::string& entry) {
-        const auto inv = satchel(s);
-        return std::find(inv.begin(), inv.end(), entry) != inv.end();
-    }
-    static bool playing(const json& s, const std::string& sound) {
-        for (const auto& channel : s["channels"])
-            if (channel["playing"] == true && channel["sound"] == sound + ".wav") return true;
-        return false;
-    }
-    // A scene with the step behind it, input free again.
-    static void settled(const json& s, const std::string& scene) {
-        EXPECT_EQ(s["scene"], scene);
-        EXPECT_EQ(s["busy"], 0) << scene;
-    }
-
-    static inline fs::path dir;
-    static inline int exitStatus = -1;
+class WorldAPlay : public Playthrough<WorldAPlay> {
+  public:
+    static constexpr const char* name = "world_a";
+    static constexpr const char* script = WORLD_A_SCRIPT;
 };
 
 TEST_F(WorldAPlay, TheIntroLeadsIntoTheBedroomWithTheGamesMusic) {

@@ -46,28 +46,7 @@ TEST_P(VisitsTest, EveryScenePlaysAndLeavesCleanly) {
                          quillTaken})
             w().set(slot);
     }
-    for (const char* scene : scenes) {
-        w().enter(scene, "fade");
-        ASSERT_EQ(w().scene(), scene);
-        for (float x = 60; x < 960; x += 300) {
-            for (float y = 60; y < 640; y += 250) {
-                w().run("mouse " + std::to_string(x) + " " + std::to_string(y));
-                w().tap(x, y);
-                w().wait(600);
-            }
-        }
-        // Whatever the taps started has ended (the longest, a climb out of the tunnels, holds input for 11 s)
-        // or is held by the scene change it asked for.
-        for (int waited = 0; waited < 20000 && (waited < 5000 || w().busy() > 0); waited += 100)
-            w().wait(100);
-        const std::string name = w().scene();
-        w().game->director.currentScene()->cleanUp();
-        w().enter("test_creek", "fade");
-        EXPECT_EQ(w().busy(), 0) << scene;
-        EXPECT_EQ(w().scene(), "test_creek") << scene << " (then " << name << ")";
-    }
-    w().wait(3000);
-    EXPECT_TRUE(w().game->sound.current_loops_playing().empty());
+    visitEach(scenes);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheStartAndDone, VisitsTest, ::testing::Bool());

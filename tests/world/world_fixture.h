@@ -127,6 +127,35 @@ class WorldTest : public ::testing::Test {
     }
     WorldGame& w() { return *world; }
 
+    // Each scene entered with a fade, pointed at and tapped all over, left to finish what the taps started,
+    // then left for a scene of the suite's own: input is free again and no looping sound outlives the visits.
+    template <class Scenes>
+    void visitEach(const Scenes& scenes) {
+        for (const auto& each : scenes) {
+            const std::string scene = each;
+            w().enter(scene, "fade");
+            ASSERT_EQ(w().scene(), scene);
+            for (float x = 60; x < 960; x += 300) {
+                for (float y = 60; y < 640; y += 250) {
+                    w().run("mouse " + std::to_string(x) + " " + std::to_string(y));
+                    w().tap(x, y);
+                    w().wait(600);
+                }
+            }
+            // Whatever the taps started has ended (the longest, a climb out of the tunnels, holds input for
+            // 11 s) or is held by the scene change it asked for.
+            for (int waited = 0; waited < 20000 && (waited < 5000 || w().busy() > 0); waited += 100)
+                w().wait(100);
+            const std::string name = w().scene();
+            w().game->director.currentScene()->cleanUp();
+            w().enter("test_creek", "fade");
+            EXPECT_EQ(w().busy(), 0) << scene;
+            EXPECT_EQ(w().scene(), "test_creek") << scene << " (then " << name << ")";
+        }
+        w().wait(3000);
+        EXPECT_TRUE(w().game->sound.current_loops_playing().empty());
+    }
+
     TempDir dir;
     std::unique_ptr<WorldGame> world;
 

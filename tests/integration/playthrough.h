@@ -1,0 +1,69 @@
+// A playthrough script run once by the creekside executable, and the states its `state` lines left, read by
+// every test of the suite: the slots, the satchel, the hints, the resume scene, the map tiles, the sounds.
+//
+//     class WorldBPlay : public Playthrough<WorldBPlay> {
+//       public:
+//         static constexpr const char* name = "world_b";
+//         static constexpr const char* script = WORLD_B_SCRIPT;
+//     };
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "creekside_run.h"
+#include "shell/slots.h"
+
+namespace creek::test {
+
+template <class Suite>
+class Playthrough : public ::testing::Test {
+  protected:
+    using json = nlohmann::json;
+
+    // The script runs once; every test reads the states it left.
+    static void SetUpTestSuite() {
+        // One folder per process: ctest runs each test as a process of its own, perhaps side by side.
+        dir = std::filesystem::temp_directory_path() /
+              ("creekside_" + std::string(Suite::name) + "_play_" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        exitStatus = runCreekside(dir, readFile(Suite::script), fullHd);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_EQ(exitStatus, 0) << readFile(dir / "errors.txt"); }
+
+    static json state(const std::string& step) {
+        const auto text = readFile(dir / (step + ".json"));
+        if (text.empty()) throw std::runtime_error("the script wrote no state " + step);
+        return json::parse(text);
+    }
+    // The save format counts from 1; the JSON arrays from 0.
+    static int number(const json& s, int n) { return s["gameData"][n - 1].get<int>(); }
+    static std::string resume(const json& s) { return s["userSettings"][lastRoomScene - 1]; }
+    static int tile(const json& s) { return s["userSettings"][mapTile - 1]; }
+    static bool holds(const json& s, const std::string& entry) {
+        const auto inv = satchel(s);
+        return std::find(inv.begin(), inv.end(), entry) != inv.end();
+    }
+    static bool playing(const json& s, const std::string& sound) {
+        for (const auto& channel : s["channels"])
+            if (channel["playing"] == true && channel["sound"] == sound + ".wav") return true;
+        return false;
+    }
+    // A scene with the step behind it, input free again.
+    static void settled(const json& s, const std::string& scene) {
+        EXPECT_EQ(s["scene"], scene);
+        EXPECT_EQ(s["busy"], 0) << scene;
+    }
+
+    static inline std::filesystem::path dir;
+    static inline int exitStatus = -1;
+};
+
+}  // namespace creek::test
