@@ -1,5 +1,7 @@
 #include "world/kit/scene_kit.h"
 
+#include "world/kit/shake.h"
+
 #include <algorithm>
 
 namespace creek {
@@ -312,6 +314,10 @@ platform::ListenerId SceneKit::everyFrame(std::function<void(double)> fn) {
     const auto id = game.engine.frames.add(std::move(fn), scene.owner);
     frameListeners_.push_back(id);
     return id;
+}
+
+Shake& SceneKit::shake(const platform::Ptr<platform::DisplayObject>& target, const ShakeSettings& settings) {
+    return *shakes_.emplace_back(std::make_unique<Shake>(*this, target, settings));
 }
 
 void SceneKit::onCleanUp(std::function<void()> fn) { cleanUps_.push_back(std::move(fn)); }

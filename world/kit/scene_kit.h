@@ -34,6 +34,9 @@
 
 namespace creek {
 
+class Shake;
+struct ShakeSettings;
+
 using platform::Ease;
 using platform::Prop;
 using platform::PropTargets;
@@ -279,6 +282,8 @@ class SceneKit {
     // The pointer's moves, in the scene's coordinates (desktop builds).
     void onMouseMove(std::function<void(Pos)> fn);
     platform::ListenerId everyFrame(std::function<void(double timeMs)> fn);
+    // A camera shake of `target` (world/kit/shake.h), owned by the visit.
+    Shake& shake(const platform::Ptr<platform::DisplayObject>& target, const ShakeSettings& settings);
     // Any other duty of cleanUp() (particle emitters, say).
     void onCleanUp(std::function<void()> fn);
 
@@ -298,6 +303,7 @@ class SceneKit {
     std::vector<platform::Ref<Clip>> clips_;
     std::vector<platform::MouseListenerId> mouseListeners_;
     std::vector<platform::ListenerId> frameListeners_;
+    std::vector<std::unique_ptr<Shake>> shakes_;
     std::vector<std::function<void()>> cleanUps_;
 };
 
