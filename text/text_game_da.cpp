@@ -206,7 +206,7 @@ const GameTable text_game_da = {{{
     {1, "»Af sted med dig! Og pas nu godt på ved bækken.«"},                       // 171
     {0,
      "Geneva smiler. »Da jeg var på din alder, mistede jeg min madkasse oppe på klipperne. Mon "  // 172
-     "ikke den ligger der endnu?«"},
+     "den stadig ligger der?«"},
     {1, "Gitteret er låst. Det kan ikke åbnes heroppefra."},                                          // 173
     {1, "Knappen vil ikke dreje. En lille etiket siger: »Åbner, når oversvømmelsesalarmen lyder.«"},  // 174
     {1, "En stor sukkerahorn. Med en tappetud kunne jeg samle saften op."},                           // 175
@@ -262,7 +262,7 @@ const GameTable text_game_da = {{{
      "til en af os.«"},
     {1, "»Pas godt på skoven, bækken og alle deres hemmeligheder. Nu er de dine.«"},  // 204
     {1,
-     "Langt dernede rumler en gammel lastbil hen ad vejen gennem dalen med Geneva og Moses side "  // 205
+     "Langt dernede rumler en gammel pickup hen ad vejen gennem dalen med Geneva og Moses side "  // 205
      "om side."},
     {1, "Efter halvtreds år er hjertets to halvdele samlet igen."},                             // 206
     {1, "Og jeg har stadig en hel sommer tilbage at gå på opdagelse i."},                       // 207

@@ -52,7 +52,7 @@ const GameTable text_game_es = {{{
     {0, "Recoges el jarrón roto."},                                                                      // 37
     {0, "Recoges el barquito de periódico."},                                                            // 38
     {0, "Recoges el puercoespín de hierro fundido."},                                                    // 39
-    {1, "Un barco doblado con papel de periódico. Se hundiría en un momento si no lo impermeabilizo."},  // 40
+    {1, "Un barco doblado con papel de periódico. Se hundiría enseguida si no lo impermeabilizara."},  // 40
     {0, "Recoges la dinamita."},                                                                         // 41
     {0, "Recoges el cohete pirotécnico."},                                                               // 42
     {1, "¡Con esos cables echando chispas, ni hablar! La dinamita me estallaría en las manos."},         // 43
@@ -218,7 +218,7 @@ const GameTable text_game_es = {{{
     {1, "La máquina tiene una ranura para devolver botellas vacías."},        // 177
     {1, "Se acabó el colegio y por fin ha llegado el verano al valle."},      // 178
     {1,
-     "Nuestra vecina Geneva vive en la casa de al lado desde que nadie recuerda. Conoce "  // 179
+     "Nuestra vecina Geneva vive en la casa de al lado desde hace más tiempo del que nadie recuerda. Conoce "  // 179
      "todos los senderos del bosque."},
     {1, "Pero esta mañana algo va mal. Un gato llora en algún lugar de fuera..."},              // 180
     {0, "La gata ha vuelto a subir al árbol. Esta vez parece muy contenta de quedarse allí."},  // 181
@@ -254,7 +254,7 @@ const GameTable text_game_es = {{{
      "Esa nota suena desafinada. Algo en la parte trasera de la caja de herramientas debe de "  // 198
      "estar fuera de sitio."},
     {1, "«¿Moses? ¿De verdad eres tú? ¿Después de tantos años?»"},                                      // 199
-    {1, "Moses volvió al valle la primavera pasada. Desde entonces esperaba encontrarse con Geneva."},  // 200
+    {1, "Moses volvió al valle la primavera pasada. Desde entonces espera encontrarse con Geneva."},  // 200
     {1,
      "«Creo que me iré a dar una vuelta en coche con un viejo amigo. Te he dejado algo en mi "  // 201
      "mesa. Va con la otra mitad.»"},

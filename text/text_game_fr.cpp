@@ -277,7 +277,7 @@ const GameTable text_game_fr = {{{
     {1, "Cette note sonne faux. Quelque chose à l’arrière du coffre à outils doit être mal placé."},  // 198
     {1, "«\u00a0Moses\u00a0? C’est vraiment toi\u00a0? Après toutes ces années\u00a0?\u00a0»"},       // 199
     {1,
-     "Moses est revenu vivre dans la vallée au printemps dernier. Depuis, il espérait "  // 200
+     "Moses est revenu vivre dans la vallée au printemps dernier. Depuis, il espère "  // 200
      "croiser Geneva."},
     {1,
      "«\u00a0Je crois que je vais faire un tour en voiture avec un vieil ami. Je t’ai laissé "  // 201

@@ -265,7 +265,7 @@ const GameTable text_game_it = {{{
      "fuori posto."},
     {1, "«Moses? Sei proprio tu? Dopo tutti questi anni?»"},  // 199
     {1,
-     "Moses è tornato a vivere nella valle la primavera scorsa. Da allora sperava di "  // 200
+     "Moses è tornato a vivere nella valle la primavera scorsa. Da allora spera di "  // 200
      "incontrare Geneva."},
     {1,
      "«Credo che andrò a fare un giro in macchina con un vecchio amico. Ti ho lasciato una "  // 201

@@ -212,7 +212,7 @@ const GameTable text_game_nb = {{{
     {1,
      "Naboen vår, Geneva, har bodd ved siden av så lenge noen kan huske. Hun kjenner hver eneste "  // 179
      "sti i skogen."},
-    {1, "Men denne morgenen er noe galt. En katt jamrer seg et sted der ute ..."},        // 180
+    {1, "Men i dag tidlig er det noe som ikke stemmer. En katt jamrer seg et sted der ute ..."},        // 180
     {0, "Katten er oppe i treet igjen. Denne gangen ser den ut til å trives godt der."},  // 181
     {1,
      "«Den gamle matboksen min! Jeg glemte den oppe på klippene den siste sommeren banden var "  // 182
@@ -252,7 +252,7 @@ const GameTable text_game_nb = {{{
      "en av oss.»"},
     {1, "«Ta godt vare på skogen, bekken og alle hemmelighetene deres. Nå er de dine.»"},  // 204
     {1,
-     "Langt der nede skrangler en gammel lastebil langs dalveien, med Geneva og Moses side om "  // 205
+     "Langt der nede skrangler en gammel pickup langs dalveien, med Geneva og Moses side om "  // 205
      "side."},
     {1, "Etter femti år er de to hjertehalvdelene sammen igjen."},                      // 206
     {1, "Og jeg har fortsatt en hel sommer igjen å utforske."},                         // 207

@@ -143,8 +143,8 @@ const GameTable text_game_nl = {{{
     {0, "Een eekhoorn blijft maar op de hendel van de ontsteker springen."},      // 116
     {1, "De eekhoorn is veel te snel om uit de hand te voeren."},                 // 117
     {0,
-     "De knal heeft de val omvergegooid en de eekhoorn is ontsnapt. Hopelijk is hij me niet "  // 118
-     "boos."},
+     "De knal heeft de val omvergegooid en de eekhoorn is ontsnapt. Hopelijk is hij niet "  // 118
+     "boos op me."},
     {1, "In het schaaltje van de kluizenaar passen drie kroonkurken."},                                 // 119
     {1, "Er ontbreken nog twee kroonkurken in het schaaltje van de kluizenaar."},                       // 120
     {1, "Nog één kroonkurk en het schaaltje van de kluizenaar is vol."},                                // 121

@@ -193,7 +193,7 @@ const GameTable text_game_sv = {{{
      "”Vi kallade oss Bäckgänget. Vi byggde kojor och lämnade gåtor åt varandra över hela "  // 163
      "dalen.”"},
     {1,
-     "”Där var Moses, den modigaste av oss alla. Han kunde klättra i vilket träd som helst och "  // 164
+     "”Så hade vi Moses, den modigaste av oss alla. Han kunde klättra i vilket träd som helst och "  // 164
      "laga allt som hade hjul.”"},
     {1, "”Han och jag var oskiljaktiga. Alla sa att vi skulle gifta oss en dag.”"},     // 165
     {1, "”Men en höst flyttade hans familj härifrån, och gänget gick skilda vägar.”"},  // 166
@@ -216,7 +216,7 @@ const GameTable text_game_sv = {{{
     {1,
      "Vår granne Geneva har bott bredvid så länge någon kan minnas. Hon känner till varenda stig "  // 179
      "i skogen."},
-    {1, "Men i morse är något fel. En katt gråter någonstans utanför ..."},                   // 180
+    {1, "Men den här morgonen är något fel. En katt gråter någonstans utanför ..."},                   // 180
     {0, "Katten har klättrat upp i trädet igen. Den här gången ser den ut att trivas där."},  // 181
     {1,
      "”Min gamla matlåda! Jag lämnade den uppe på klipporna den sista sommaren gänget var "  // 182
@@ -262,7 +262,7 @@ const GameTable text_game_sv = {{{
      "en av oss.”"},
     {1, "”Ta väl hand om skogen, bäcken och alla deras hemligheter. Nu är de dina.”"},  // 204
     {1,
-     "Långt där nere skramlar en gammal lastbil fram längs dalvägen, med Geneva och Moses sida "  // 205
+     "Långt där nere skramlar en gammal pickup fram längs dalvägen, med Geneva och Moses sida "  // 205
      "vid sida."},
     {1, "Efter femtio år är hjärtats två halvor tillsammans igen."},                // 206
     {1, "Och själv har jag fortfarande en hel sommar kvar att utforska."},          // 207

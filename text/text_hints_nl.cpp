@@ -78,8 +78,8 @@ const HintTable text_hints_nl = {{{
      "hoge pad naar de top van de klif en pak Geneva’s lunchtrommel. Geef hem aan Geneva op haar "
      "veranda."},
     {0,
-     "Een eekhoorn blijft op de hendel van de ontsteker springen. ### Tik op de open plek op de "  // 19
-     "kistval om hem op te zetten en leg er het koekje van Geneva in als lokaas. Trek aan het "
+     "Een eekhoorn blijft op de hendel van de ontsteker springen. ### Tik op de open plek de "  // 19
+     "kistval aan om hem op te zetten en leg er het koekje van Geneva in als lokaas. Trek aan het "
      "touwtje als de eekhoorn het koekje komt opeten."},
     {0,
      "De kluis zit op slot. ### Zodra de eekhoorn gevangen is, gebruik je het dynamiet uit de "  // 20

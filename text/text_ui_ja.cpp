@@ -8,7 +8,7 @@ extern const UiTable text_ui_ja;
 const UiTable text_ui_ja = {{{
     "プレイ",                                                             // 1 (not shown by any screen)
     "スタート",                                                           // 2
-    "つづける",                                                           // 3
+    "続ける",                                                           // 3
     "ほかのゲーム",                                                       // 4
     "オプション",                                                         // 5
     "ゲームをリセット",                                                   // 6
