@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds, then runs the game in a window (extra arguments go to the game).
+# Configures and builds the game alone (the tests have their own command), then runs it in a window; extra
+# arguments go to the game (build/creekside --help lists them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j8
+cmake --build "$build" -j8 --target creekside
 exec "$build/creekside" "$@"
