@@ -61,9 +61,10 @@ Game::~Game() {
         if (layer && layer->parent()) layer->removeSelf();
 }
 
-void Game::start() {
+void Game::start(const std::string& language) {
     setDefaults();
-    saveFiles.loadAll(engine.system.preferredLanguage);
+    saveFiles.loadAll(language.empty() ? engine.system.preferredLanguage : language);
+    if (!language.empty() && userSettings[languageCode].text() != language) saveFiles.changeLanguage(language);
     followLanguage();
 
     auto& audio = engine.audio;

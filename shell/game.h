@@ -35,7 +35,8 @@ class Game : public GameState {
 
     // The start routine: defaults, the save files and texts, the volumes, the root group, the heads-up
     // display's menu mode, the cut to the splash screen `hqg` and, on a desktop build, the drawn cursor.
-    void start();
+    // A `language` given (one of the twelve codes) is set as the language screen sets it, saved game or not.
+    void start(const std::string& language = "");
 
     platform::Engine& engine;
 

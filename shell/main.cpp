@@ -14,6 +14,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
+#include "platform/system/locale.h"
 #include "shell/game.h"
 #include "shell/script.h"
 #include "text/text_tables.h"
@@ -33,9 +34,27 @@ constexpr const char* usageText =
     "                 [--insets L,T,R,B] [--platform NAME] [--environment device|simulator]\n"
     "                 [--language CODE] [--store apple|amazon|google|none] [--seed N]\n";
 
+constexpr const char* helpText =
+    "Creekside, a point-and-click adventure. Without options it opens its window and plays.\n"
+    "\n"
+    "  --help                 this list\n"
+    "  --headless             no window: scripted play on a virtual clock (needs --script)\n"
+    "  --script FILE          the commands of scripted play, or - for standard input\n"
+    "  --data-dir DIR         the folder of the eight save files (default ~/.local/share/creekside)\n"
+    "  --assets DIR           the folder of the art and sounds (default: installed, else ./assets)\n"
+    "  --size WxH             the window's size in pixels, such as 1920x1080\n"
+    "  --insets L,T,R,B       screen edges kept clear of controls, in pixels\n"
+    "  --platform NAME        play as: Mac OS X, Win, Linux, iPhone OS or Android\n"
+    "  --environment KIND     device or simulator\n"
+    "  --language CODE        play in this language from now on, as the language screen does\n"
+    "                         (en es fr de it nb sv zh_Hans ja ru nl da)\n"
+    "  --store NAME           the store the other-games links lead to: apple, amazon, google or none\n"
+    "  --seed N               the seed of the game's random numbers, to replay a session\n";
+
 struct BadArgument {
     std::string message;
 };
+struct HelpAsked {};
 
 struct Options {
     bool headless = false;
@@ -59,24 +78,38 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 double numberArgument(const std::string& option, const std::string& text, double least) {
     const auto value = creek::parseNumber(text);
-    if (!value || *value < least) throw BadArgument{option + ": \"" + text + "\" is not a fitting number"};
+    if (!value || *value < least) {
+        std::ostringstream wants;
+        wants << option << ": \"" << text << "\" is not a number of at least " << least;
+        throw BadArgument{wants.str()};
+    }
     return *value;
 }
 
 std::string oneOf(const std::string& option, const std::string& value, const std::set<std::string>& allowed) {
-    if (!allowed.contains(value)) throw BadArgument{option + ": \"" + value + "\" is not one of the choices"};
+    if (!allowed.contains(value)) {
+        std::string choices;
+        for (const auto& each : allowed) choices += (choices.empty() ? "" : ", ") + each;
+        throw BadArgument{option + ": \"" + value + "\" is not one of " + choices};
+    }
     return value;
 }
+
+const std::set<std::string> knownOptions = {"--script",   "--data-dir", "--assets", "--size",  "--insets",
+                                            "--platform", "--environment", "--language", "--store", "--seed"};
 
 Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--help" || option == "-h") throw HelpAsked{};
         if (option == "--headless") {
             options.headless = true;
             continue;
         }
-        if (i + 1 >= argc) throw BadArgument{option == "--help" ? "" : option + " needs a value"};
+        if (!option.starts_with("--") || !knownOptions.contains(option))
+            throw BadArgument{"unknown option " + option + " (creekside --help lists the options)"};
+        if (i + 1 >= argc) throw BadArgument{option + " needs a value"};
         const std::string value = argv[++i];
         if (option == "--script") {
             options.script = value;
@@ -104,7 +137,11 @@ Options parse(int argc, char** argv) {
         } else if (option == "--environment") {
             options.environment = oneOf(option, value, {"device", "simulator"});
         } else if (option == "--language") {
-            options.language = value;
+            // A locale such as fr-CA gives its language, as the system's preference would.
+            const std::vector<std::string> codes(text::supportedLanguages.begin(), text::supportedLanguages.end());
+            const auto code = platform::supportedLanguage(value, codes);
+            if (!code) oneOf(option, value, std::set<std::string>(codes.begin(), codes.end()));
+            options.language = *code;
         } else if (option == "--store") {
             options.store = oneOf(option, value, {"apple", "amazon", "google", "none"});
         } else if (option == "--seed") {
@@ -112,8 +149,6 @@ Options parse(int argc, char** argv) {
             if (seed != static_cast<double>(static_cast<std::uint64_t>(seed)))
                 throw BadArgument{"--seed wants a whole number"};
             options.seed = static_cast<std::uint64_t>(seed);
-        } else {
-            throw BadArgument{"unknown option " + option};
         }
     }
     if (options.headless != options.script.has_value())
@@ -149,7 +184,6 @@ void configure(platform::System& system, const Options& options, const std::stri
                                                         : system.documentsDir;
     std::error_code error;
     fs::create_directories(system.documentsDir, error);
-    if (options.language) system.preferredLanguage = *options.language;
     system.platformName = options.platformName.value_or(defaultPlatform);
     system.environment = options.environment;
     system.insets = options.insets;
@@ -178,7 +212,7 @@ int runHeadless(const Options& options) {
 
     platform::Engine engine(backend, system, size, options.seed.value_or(1));
     creek::Game game(engine, options.store);
-    game.start();
+    game.start(options.language.value_or(""));
     creek::Script script(game);
     return script.run(*in, *options.script, std::cerr);
 }
@@ -195,7 +229,7 @@ int runWindow(const Options& options) {
         platform::Engine engine(backend, system, backend.deviceSize(),
                                 options.seed.value_or(std::random_device{}()));
         creek::Game game(engine, options.store);
-        game.start();
+        game.start(options.language.value_or(""));
         backend.run(engine);
         return 0;
     } catch (const std::runtime_error& error) {
@@ -215,9 +249,11 @@ int main(int argc, char** argv) {
     Options options;
     try {
         options = parse(argc, argv);
+    } catch (const HelpAsked&) {
+        std::cout << usageText << "\n" << helpText;
+        return 0;
     } catch (const BadArgument& bad) {
-        if (!bad.message.empty()) std::cerr << "creekside: " << bad.message << "\n";
-        std::cerr << usageText;
+        std::cerr << "creekside: " << bad.message << "\n" << usageText;
         return 2;
     }
     return options.headless ? runHeadless(options) : runWindow(options);

@@ -1,7 +1,10 @@
 // Runs `creekside --headless --data-dir D --script S` as a separate process and reads what it left behind.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -55,6 +58,43 @@ TEST_F(HeadlessPlay, ABadLineStopsTheRunNamingIt) {
     EXPECT_EQ(play("tap-image images/no_such_button.png\n"), 3);
     EXPECT_EQ(play("wait 10\n", "--size 1920"), 2);
     EXPECT_EQ(play("wait 10\n", "--store moon"), 2);
+}
+
+// The command line explains itself: --help lists every option on standard output; a wrong one is named, with
+// what it takes or where the list is.
+TEST_F(HeadlessPlay, TheCommandLineSaysWhatItTakes) {
+    const std::string game = std::string("\"") + CREEKSIDE + "\"";
+    const auto out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
+    ASSERT_EQ(std::system((game + " --help > \"" + out + "\" 2> \"" + err + "\"").c_str()), 0);
+    for (const char* option : {"--headless", "--script", "--data-dir", "--assets", "--size", "--insets",
+                               "--platform", "--environment", "--language", "--store", "--seed"})
+        EXPECT_NE(read(out).find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    EXPECT_EQ(read(err), "");
+
+    const struct {
+        const char* arguments;
+        const char* says;
+    } wrong[] = {{"--frob", "unknown option --frob (creekside --help"},
+                 {"--language xx", "--language: \"xx\" is not one of da, de, en,"},
+                 {"--size 0x3", "--size: \"0\" is not a number of at least 1"},
+                 {"--store", "--store needs a value"}};
+    for (const auto& each : wrong) {
+        const int status = std::system((game + " " + each.arguments + " > \"" + out + "\" 2> \"" + err + "\"").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 2) << each.arguments;
+        EXPECT_NE(read(err).find(each.says), std::string::npos) << read(err);
+        EXPECT_EQ(read(out), "");
+    }
+}
+
+// --language on a later launch switches the saved game's language, satchel and all, as the language screen
+// does.
+TEST_F(HeadlessPlay, ALanguageGivenAtLaunchIsTakenOnASavedGameToo) {
+    ASSERT_EQ(play("give 70\nwait 100\n"), 0) << read(dir / "errors.txt");
+    const auto out = (dir / "out.json").string();
+    ASSERT_EQ(play("wait 100\nstate " + out + "\n", "--language de"), 0) << read(dir / "errors.txt");
+    const auto state = nlohmann::json::parse(read(out));
+    EXPECT_EQ(state["userSettings"][4], "de");
+    EXPECT_EQ(satchel(state), std::vector<std::string>{"Dose Katzenfutter *16*"});
 }
 
 TEST_F(HeadlessPlay, TheTreeShowsTheLayers) {
