@@ -27,6 +27,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     videoStarted_ = true;
+    // Without a display SDL falls back to drivers that draw nowhere: a window no one can see or play.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw std::runtime_error("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                                 "--headless --script FILE plays without one");
 
     SDL_Rect usable{0, 0, 1920, 1080};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -37,13 +42,20 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = static_cast<int>(deviceSize_.width), h = static_cast<int>(deviceSize_.height);
+    // A --size larger than the screen opens as large as the screen allows; the picture keeps its size.
+    if (!options_.fullscreen && (w > usable.w || h > usable.h)) {
+        SDL_FRect fit = fitRect({static_cast<float>(usable.w), static_cast<float>(usable.h)}, deviceSize_);
+        w = static_cast<int>(fit.w);
+        h = static_cast<int>(fit.h);
+    }
     window_ =
         SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    // With its frame the window may not fit the usable area: shrink it, the picture keeps its size.
+    // With its frame the window may not fit the usable area: shrink it, the picture keeps its size. A window
+    // manager that tells no frame size has none counted.
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (!options_.fullscreen && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
-        (w + left + right > usable.w || h + top + bottom > usable.h)) {
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    if (!options_.fullscreen && (w + left + right > usable.w || h + top + bottom > usable.h)) {
         SDL_FRect fit = fitRect(
             {static_cast<float>(usable.w - left - right), static_cast<float>(usable.h - top - bottom)},
             deviceSize_);

@@ -58,6 +58,7 @@ class SdlBackend : public Backend {
     bool quitRequested() const override { return quit_; }
 
     SdlTextMetrics& text() { return text_; }
+    SDL_Window* window() const { return window_; }
     void toggleFullscreen();
     // A window position (SDL's mouse coordinates) in device pixels.
     Point toDevice(float windowX, float windowY) const;

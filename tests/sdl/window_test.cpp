@@ -31,5 +31,20 @@ TEST(FitRect, ScalesThePictureIntoTheWindowWithBars) {
     EXPECT_FLOAT_EQ(wide.h, 1000);
 }
 
+// A size larger than the screen still opens the whole window on it (the picture keeps its size, scaled).
+TEST(Window, LargerThanTheScreenStaysOnTheScreen) {
+    SdlBackend backend({.deviceSize = Size{4000, 1800}});
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(backend.window(), &x, &y);
+    SDL_GetWindowSize(backend.window(), &w, &h);
+    EXPECT_GE(x, usable.x);
+    EXPECT_GE(y, usable.y);
+    EXPECT_LE(x + w, usable.x + usable.w);
+    EXPECT_LE(y + h, usable.y + usable.h);
+    EXPECT_EQ(backend.deviceSize().width, 4000);
+}
+
 }  // namespace
 }  // namespace platform
