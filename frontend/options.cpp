@@ -40,10 +40,10 @@ class Options : public FrontScreen {
     void build() override {
         labelSize_ = english() ? 34.f : 28.f;
         auto* group = root();
-        sizedArt(group, "images/options_bg.jpg", sceneCentre, sceneArtSize);
-        if (!english()) {
+        const bool artLabels = !sizedArt(group, "images/options_bg.jpg", sceneCentre, sceneArtSize)->missing;
+        if (!english() || !artLabels) {
             // Covers the English slider labels of the background art.
-            art(group, "images/options_block.jpg", {186, 148}, {340, 240});
+            if (!english()) art(group, "images/options_block.jpg", {186, 148}, {340, 240});
             for (auto [ui, y] : {std::pair{12, 92.f}, std::pair{14, 210.f}})
                 label(group, std::string(game.uitext[ui]), {324, y}, labelSize_, black, {1, 0.5f}, 300,
                       platform::TextAlign::right);

@@ -12,22 +12,23 @@ namespace {
 struct LanguageButton {
     std::string_view code;
     Point centre;
+    std::string_view name;  // as the art writes it, each in its own language
 };
 
 // Down the columns: the names are drawn in this order by the art laid over the highlights.
 constexpr std::array<LanguageButton, 12> grid = {{
-    {"en", {241, 109}},
-    {"es", {241, 207}},
-    {"fr", {241, 307}},
-    {"de", {241, 407}},
-    {"it", {241, 507}},
-    {"nb", {481, 109}},
-    {"sv", {481, 207}},
-    {"zh_Hans", {481, 307}},
-    {"ja", {481, 407}},
-    {"ru", {481, 507}},
-    {"nl", {721, 109}},
-    {"da", {721, 207}},
+    {"en", {241, 109}, "English"},
+    {"es", {241, 207}, "Español"},
+    {"fr", {241, 307}, "Français"},
+    {"de", {241, 407}, "Deutsch"},
+    {"it", {241, 507}, "Italiano"},
+    {"nb", {481, 109}, "Norsk"},
+    {"sv", {481, 207}, "Svenska"},
+    {"zh_Hans", {481, 307}, "简体中文"},
+    {"ja", {481, 407}, "日本語"},
+    {"ru", {481, 507}, "Русский"},
+    {"nl", {721, 109}, "Nederlands"},
+    {"da", {721, 207}, "Dansk"},
 }};
 
 constexpr float marked = 0.6f, pointedAt = 0.3f;
@@ -50,7 +51,9 @@ class SelectLanguage : public FrontScreen {
             light->isHitTestable = true;
             onTap(light, [this, code = grid[i].code] { choose(code); });
         }
-        sizedArt(group, "images/selectlanguage_text.png", sceneCentre, {1136, 726});
+        // Without the art that writes the names over the grid, the names are set in text.
+        if (sizedArt(group, "images/selectlanguage_text.png", sceneCentre, {1136, 726})->missing)
+            for (const auto& button : grid) label(group, std::string(button.name), button.centre, 34, black);
         caption_ = drawCaption();
         mark();
 

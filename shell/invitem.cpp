@@ -41,6 +41,8 @@ PlainItemIcon::PlainItemIcon(Game& game, std::string entry) : ItemIcon(game, std
     auto sprite = game.engine.display.newSprite(group.get(), game.inv_sheet, game.inv_sequenceData);
     sprite->setSequence("normal");
     sprite->setFrame(game.invnames.isBound() ? plainIconFrame(*game.invnames.get(), entry_) : 1);
+    // Without the icon art the item is told by its name.
+    sprite->placeholderLabel = std::string(displayName(entry_));
     addHighlightAndBadge();
     addHitArea();
 }

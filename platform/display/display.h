@@ -194,6 +194,7 @@ public:
     ObjectKind kind() const override { return ObjectKind::image; }
     std::string file;
     bool missing = false;  // the file is absent: drawn as a labelled placeholder
+    std::string placeholderLabel;  // what the placeholder says in place of the file name (what the art shows)
 };
 
 // An image sheet: frames of frameWidth x frameHeight, each in a cell with a 1-pixel border on every
@@ -221,6 +222,7 @@ class Sprite : public DisplayObject {
 public:
     ObjectKind kind() const override { return ObjectKind::sprite; }
     Ptr<ImageSheet> sheet;
+    std::string placeholderLabel;  // what a missing sheet's placeholder says in place of its name and frame
     std::vector<SpriteSequence> sequences;
 
     void setSequence(const std::string& name);  // to its first frame, paused; unknown names are ignored

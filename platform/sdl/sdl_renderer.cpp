@@ -76,6 +76,12 @@ int drawnPieces(const DisplayObject& obj, int enough) {
     return n;
 }
 
+// How much a placeholder's fill hides of what lies beneath it.
+constexpr float placeholderFillAlpha = 0.25f;
+
+// A placeholder's colour brightened toward white, for its name: readable over dark and mid tones.
+Color lighter(Color c) { return {0.5f + c.r / 2, 0.5f + c.g / 2, 0.5f + c.b / 2, c.a}; }
+
 // A colour of its own for each missing picture, told apart from its neighbours by hue.
 Color placeholderColor(const std::string& name) {
     std::uint32_t h = 2166136261u;
@@ -282,7 +288,9 @@ void SdlRenderer::drawContent(DisplayObject& obj, const Affine& m, float alpha, 
 void SdlRenderer::drawImage(Image& image, const Affine& m, float alpha, BlendMode blend) {
     const CachedTexture* t = image.missing ? nullptr : imageTexture(image.file);
     if (!t) {
-        drawPlaceholder(image, image.file, fileLabel(image.file), m, alpha, blend);
+        drawPlaceholder(image, image.file,
+                        image.placeholderLabel.empty() ? fileLabel(image.file) : image.placeholderLabel, m, alpha,
+                        blend);
         return;
     }
     QuadSpec q{image.localCorners(), 0, 0, 1, 1, image.tint, alpha, &image.filter, now_};
@@ -295,8 +303,10 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, Blend
     int frame = sprite.sheetFrame();
     const CachedTexture* t = sheet.missing ? nullptr : imageTexture(sheet.file);
     if (!t) {
-        drawPlaceholder(sprite, sheet.file, fileLabel(sheet.file) + "\n#" + std::to_string(frame), m, alpha,
-                        blend);
+        drawPlaceholder(sprite, sheet.file,
+                        sprite.placeholderLabel.empty() ? fileLabel(sheet.file) + "\n#" + std::to_string(frame)
+                                                        : sprite.placeholderLabel,
+                        m, alpha, blend);
         return;
     }
     Point origin = sheet.frameOrigin(frame);
@@ -411,26 +421,51 @@ void SdlRenderer::drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha,
     drawQuad(pic.picture.texture, q, m, blendMode(blend));
 }
 
+// A missing picture is drawn as a labelled diagram of itself: its frame, a light see-through fill and its
+// name, so that what lies beneath still shows. An additive or screen-blended one is its frame and name only:
+// any fill would wash out the screen beneath.
 void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
                                   const Affine& m, float alpha, BlendMode blend) {
-    Color fill = times(placeholderColor(name), obj.tint);
-    QuadSpec q{obj.localCorners(), 0, 0, 1, 1, fill, alpha, &obj.filter, now_};
-    drawQuad(nullptr, q, m, blendMode(blend));
-
-    // The file name, at a small size on screen, shrunk to fit the rectangle.
-    const CachedTexture* t = labelTexture(label);
+    Color colour = times(placeholderColor(name), obj.tint);
+    const auto corners = obj.localCorners();
+    if (blend == BlendMode::normal) {
+        Color fill = colour;
+        fill.a *= placeholderFillAlpha;
+        QuadSpec q{corners, 0, 0, 1, 1, fill, alpha, &obj.filter, now_};
+        drawQuad(nullptr, q, m, blendMode(blend));
+    }
     float scale = screenScale(m);
-    if (!t || scale <= 0) return;
+    if (scale <= 0) return;
     Bounds box = obj.localBox();
+
+    // The frame, two pixels wide on screen: each edge a band between the outline and the outline drawn in.
+    const float insetX = std::min(0.5f, 2 / scale / std::max(1e-3f, box.width() / 2)),
+                insetY = std::min(0.5f, 2 / scale / std::max(1e-3f, box.height() / 2));
+    Point centre{0, 0};
+    for (const auto& c : corners) centre = {centre.x + c.x / 4, centre.y + c.y / 4};
+    std::array<Point, 4> inner;
+    for (int i = 0; i < 4; ++i)
+        inner[i] = {corners[i].x + (centre.x - corners[i].x) * insetX,
+                    corners[i].y + (centre.y - corners[i].y) * insetY};
+    mesh_.clear();
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        QuadSpec edge{{corners[i], inner[i], inner[j], corners[j]}, 0, 0, 1, 1, colour, alpha, nullptr, now_};
+        appendQuad(mesh_, edge, toCanvas(m));
+    }
+    submit(nullptr, blendMode(blend));
+
+    // The name, at a small size on screen, shrunk to fit the rectangle, in the frame's colour.
+    const CachedTexture* t = labelTexture(label);
+    if (!t) return;
     float w = static_cast<float>(t->width) / scale, h = static_cast<float>(t->height) / scale;
     float fit = std::min({1.f, box.width() * 0.92f / w, box.height() * 0.92f / h});
     if (fit <= 0) return;
     w *= fit;
     h *= fit;
-    float luminance = 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b;
-    Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
+    Color ink = lighter(colour);
     float x0 = (box.xMin + box.xMax - w) / 2, y0 = (box.yMin + box.yMax - h) / 2;
-    QuadSpec text{boxCorners(x0, y0, w, h), 0, 0, 1, 1, ink, alpha * fill.a, nullptr, now_};
+    QuadSpec text{boxCorners(x0, y0, w, h), 0, 0, 1, 1, ink, alpha, nullptr, now_};
     if (obj.filter.kind == FilterKind::linearWipe) {  // wiped away with its rectangle
         text.filter = &obj.filter;
         text.filterArea = {(x0 - box.xMin) / box.width(), (y0 - box.yMin) / box.height(),

@@ -52,7 +52,10 @@ TEST(SelectLanguage, MarksTheLanguageInUseAndRedrawsItsWords) {
     EXPECT_EQ(t.game->userSettings[languageCode], "en");
     EXPECT_EQ(t.text(uiText("en", 7))->font(), cochinFont);
     EXPECT_EQ(t.text("(" + uiText("en", 5) + ")")->alpha, 0);
-    EXPECT_EQ(t.texts().size(), 2u);  // the old words are gone
+    // The old words are gone; the twelve names stand in for the art that writes them, absent here.
+    EXPECT_EQ(t.texts().size(), 2u + 12u);
+    for (const char* name : {"English", "Deutsch", "简体中文", "日本語", "Русский", "Dansk"})
+        EXPECT_NE(t.text(name), nullptr) << name;
 
     t.tap({480, 590});
     EXPECT_EQ(t.scene(), "options");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,8 +80,10 @@ class CreeksidePlay : public ::testing::Test {
         : prefix_(std::move(prefix)), options_(std::move(options)) {}
 
     void SetUp() override {
+        // The process id too: the same test may run in another build tree at the same time.
         dir = std::filesystem::temp_directory_path() /
-              (prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              (prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

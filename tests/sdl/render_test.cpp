@@ -233,6 +233,27 @@ TEST_F(RenderTest, MissingArtIsALabelledPlaceholderOfItsSize) {
     EXPECT_GT(ink, 5);
 }
 
+// A placeholder is a diagram of the missing art: a frame, a light fill and a label, so that what lies beneath
+// shows through; an additive or screen-blended one is a frame only, leaving the picture beneath as it is.
+TEST_F(RenderTest, PlaceholdersLeaveWhatLiesBeneathInSight) {
+    auto beneath = display.newRect(root.get(), 100, 100, 200, 200);
+    beneath->tint = {0.5f, 0.5f, 0.5f, 1};
+    auto cover = display.newImageRect(root.get(), "images/nowhere_to_be_found.png", 80, 160);
+    cover->x = 50;
+    cover->y = 100;
+    auto light = display.newImageRect(root.get(), "images/nowhere_either.png", 80, 160);
+    light->x = 150;
+    light->y = 100;
+    light->blendMode = BlendMode::additive;
+
+    const Color seen = at(50, 40);  // inside the cover, away from its label
+    EXPECT_GT(seen.r + seen.g + seen.b, 1.0f);  // mostly the grey beneath, lightly tinted
+    EXPECT_LT(std::fabs(seen.r - 0.5f) + std::fabs(seen.g - 0.5f) + std::fabs(seen.b - 0.5f), 0.6f);
+    EXPECT_COLOR(at(150, 40), (Color{0.5f, 0.5f, 0.5f, 1}));  // additive: untouched inside its frame
+    const Color frame = at(150, 21);                              // its frame, two pixels wide at the top
+    EXPECT_GT(std::fabs(frame.r - 0.5f) + std::fabs(frame.g - 0.5f) + std::fabs(frame.b - 0.5f), 0.1f);
+}
+
 TEST_F(RenderTest, TextIsDrawnInItsTint) {
     auto text = display.newText(root.get(), "Hello", 100, 100, "default", 40);
     text->tint = {0, 1, 0, 1};
