@@ -20,7 +20,7 @@ class OtherGamesScreen : public FrontScreen {
 
   protected:
     // The background art shows the four titles; invisible tiles lie over them.
-    void background() { sizedArt(root(), "images/og_bg.jpg", sceneCentre, sceneArtSize); }
+    void background() { artShown_ = !sizedArt(root(), "images/og_bg.jpg", sceneCentre, sceneArtSize)->missing; }
 
     void tiles() {
         for (std::size_t i = 0; i < tileCentres.size(); ++i) {
@@ -28,6 +28,8 @@ class OtherGamesScreen : public FrontScreen {
                                           tileSize.height);
             tile->alpha = 0;
             tile->isHitTestable = true;
+            // Without the art the tiles are numbered where its titles would be.
+            if (!artShown_) label(root(), "Game " + std::to_string(i + 1), tileCentres[i], 40, cyan);
             onTap(tile, [this, tile = static_cast<int>(i) + 1] {
                 // Builds for no store we know of show the tiles but open nothing.
                 const auto link = storeLink(tile, game.myAppStore);
@@ -43,6 +45,9 @@ class OtherGamesScreen : public FrontScreen {
         const std::string text = prefix + std::string(game.uitext[game.isDesktop() ? 53 : 18]);
         label(root(), text, {480, top - yShift()}, 30, cyan, {0.5f, 0}, width);
     }
+
+  private:
+    bool artShown_ = true;
 };
 
 class OtherGames : public OtherGamesScreen {

@@ -196,7 +196,9 @@ TEST(OtherGames, HeadingsAndTheWayBack) {
     t.advance(1500);
     t.goTo("othergames2");
     ASSERT_NE(t.text(uiText("en", 23) + "\n" + uiText("en", 18)), nullptr);
-    EXPECT_EQ(t.texts().size(), 1u);  // no caption on the end-of-game screen
+    // No caption on the end-of-game screen: the heading, and the four tiles numbered in place of the art.
+    EXPECT_EQ(t.texts().size(), 1u + 4u);
+    EXPECT_NE(t.text("Game 4"), nullptr);
     t.tap({480, 590});
     EXPECT_EQ(t.scene(), "othergames2");
 }
