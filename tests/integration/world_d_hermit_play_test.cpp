@@ -1,5 +1,6 @@
-// The hermit's woods played through by the creekside executable (world_d_hermit_play.txt), and the state after
-// each step: the slots, the satchel, the hints, the resume scene, the map tiles and whether input is free.
+// The hermit's woods played through by the creekside executable (world_d_hermit_play.txt), and the state
+// after each step: the slots, the satchel, the hints, the resume scene, the map tiles and whether input is
+// free.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -56,7 +57,8 @@ TEST_F(WorldDHermitPlay, TheCapsAreGivenInAnyOrder) {
         EXPECT_TRUE(slot(given, capPlacedPlayed(cap))) << cap;
     }
     EXPECT_TRUE(satchel(given).empty());
-    EXPECT_EQ(given["text"], "The hermit holds out a handful of toy soldiers.");  // on every entry until taken
+    EXPECT_EQ(given["text"],
+              "The hermit holds out a handful of toy soldiers.");  // on every entry until taken
     EXPECT_EQ(resume(given), "kv_outsidehermit");
 }
 
@@ -99,7 +101,8 @@ TEST_F(WorldDHermitPlay, TheRightCastScaresTheHermitOff) {
     EXPECT_TRUE(slot(scare, hermitScaredOff));
     EXPECT_TRUE(solved(scare, hintScareOffHermit));
     EXPECT_TRUE(solved(scare, hintExamineSafePhoto));
-    EXPECT_EQ(satchel(scare), Satchel{"bugle"});  // the cast, the paw, the artifact and the photograph are his
+    EXPECT_EQ(satchel(scare),
+              Satchel{"bugle"});  // the cast, the paw, the artifact and the photograph are his
 
     const auto fled = state("fled");
     settled(fled, "kv_outsidehermit");

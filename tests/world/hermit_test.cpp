@@ -1,5 +1,5 @@
-// The hermit's place, the hermit with his bottle caps and the plaster cast, the bottle-caps scene, and his shack
-// with its key, box and tap.
+// The hermit's place, the hermit with his bottle caps and the plaster cast, the bottle-caps scene, and his
+// shack with its key, box and tap.
 #include <fstream>
 
 #include "world_fixture.h"

@@ -1,6 +1,6 @@
-// The plaster caster and every scene of the hermit's woods entered and left, at the start of the game and with
-// every step done, touched all over meanwhile: nothing of a visit outlives it (the sanitizer build runs this
-// too).
+// The plaster caster and every scene of the hermit's woods entered and left, at the start of the game and
+// with every step done, touched all over meanwhile: nothing of a visit outlives it (the sanitizer build runs
+// this too).
 #include "world_fixture.h"
 
 namespace creek::test {
@@ -28,11 +28,11 @@ class HermitWoodsVisitsTest : public WorldTest, public ::testing::WithParamInter
 TEST_P(HermitWoodsVisitsTest, EveryScenePlaysAndLeavesCleanly) {
     launchWith({.platformName = "Mac OS X"});
     if (GetParam()) {
-        for (int slot : {plasterCastTaken, capGivenToHermit(1), capGivenToHermit(2), capGivenToHermit(3),
-                         capPlacedPlayed(1), capPlacedPlayed(2), capPlacedPlayed(3), toySoldiersReceived,
-                         toySoldiersOnStump, bugleBoxOpened, bugleTaken, hermitScaredOff, hermitRunAwayPlayed,
-                         shackDoorOpened, officeKeyTaken, hermitBoxUnlocked, mapleTapTaken, mapleTapInserted,
-                         vaseHoldsMapleSugar, sugarWaterMadeAtTree})
+        for (int slot : {plasterCastTaken,    capGivenToHermit(1), capGivenToHermit(2), capGivenToHermit(3),
+                         capPlacedPlayed(1),  capPlacedPlayed(2),  capPlacedPlayed(3),  toySoldiersReceived,
+                         toySoldiersOnStump,  bugleBoxOpened,      bugleTaken,          hermitScaredOff,
+                         hermitRunAwayPlayed, shackDoorOpened,     officeKeyTaken,      hermitBoxUnlocked,
+                         mapleTapTaken,       mapleTapInserted,    vaseHoldsMapleSugar, sugarWaterMadeAtTree})
             w().set(slot);
         w().set(castImprint1, 12);
         w().set(castImprint2, 32);

@@ -1,5 +1,5 @@
-// The plaster caster: a slab rolled out, items pressed into it by the cast-code table, the cast taken, put back
-// and thrown away through the trapdoors.
+// The plaster caster: a slab rolled out, items pressed into it by the cast-code table, the cast taken, put
+// back and thrown away through the trapdoors.
 #include "world/station/cast_codes.h"
 #include "world_fixture.h"
 
@@ -45,9 +45,9 @@ TEST_F(PlasterCasterTest, TheTableGivesTheCodesTheIconAndTheHermitRead) {
         int item, code;
         const char* art;
     };
-    for (const auto& [item, code, art] : {Row{paraffinWax, 1, "wax"}, Row{bearPaw, 12, "bearpaw"},
-                                          Row{highSpeedFilm, 25, "film"}, Row{undevelopedFilm, 25, "film"},
-                                          Row{artifact, 32, "artifact"}, Row{cookie, 38, "cookie"}}) {
+    for (const auto& [item, code, art] :
+         {Row{paraffinWax, 1, "wax"}, Row{bearPaw, 12, "bearpaw"}, Row{highSpeedFilm, 25, "film"},
+          Row{undevelopedFilm, 25, "film"}, Row{artifact, 32, "artifact"}, Row{cookie, 38, "cookie"}}) {
         EXPECT_EQ(castCodeOf(item), code) << item;
         EXPECT_EQ(castArtOf(code), art) << item;
     }
@@ -109,7 +109,8 @@ TEST_F(PlasterCasterTest, AMatchingSecondImprintLiesTurnedAndAnUncastableItemIsR
         if (auto* group = dynamic_cast<platform::Group*>(child.get()))
             for (const auto& obj : group->children())
                 if (auto* img = dynamic_cast<platform::Image*>(obj.get());
-                    img && img->file == "images/kv_closeup_plastercaster_film_cast.png" && img->rotation == angle)
+                    img && img->file == "images/kv_closeup_plastercaster_film_cast.png" &&
+                    img->rotation == angle)
                     ++turned;
     EXPECT_GE(turned, angle == 0 ? 2 : 1);
 }

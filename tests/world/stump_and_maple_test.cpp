@@ -35,7 +35,7 @@ TEST_F(StumpAndMapleTest, TheSoldiersStandOnTheStumpAndTheBugleBoxFallsOpenOnce)
     EXPECT_EQ(w().game->removedHints[hintPlaceToySoldiers], 0);
     w().wait(1200);
     ASSERT_EQ(w().scene(), "kv_closeup_bugle");  // sliding down to the box
-    EXPECT_TRUE(w().is(bugleBoxOpened));           // saved at entry, before the lid moves
+    EXPECT_TRUE(w().is(bugleBoxOpened));         // saved at entry, before the lid moves
     w().wait(1500 + 1400 - 100);
     EXPECT_GT(w().busy(), 0);
     w().wait(200);

@@ -12,7 +12,8 @@ inline constexpr int hermitCaps[] = {bottleCap1, bottleCap2, bottleCap3};
 // How many of the three caps he has been given.
 inline int capsGiven(const Game& game) {
     int given = 0;
-    for (int cap = 1; cap <= capGivenToHermitCount; ++cap) given += game.gameData[capGivenToHermit(cap)].boolean();
+    for (int cap = 1; cap <= capGivenToHermitCount; ++cap)
+        given += game.gameData[capGivenToHermit(cap)].boolean();
     return given;
 }
 

@@ -32,7 +32,8 @@ class KvCloseupBottlecaps : public KitScene {
             shadows_.push_back(shadow);
         }
         for (int cap = 1; cap <= 3; ++cap) {
-            auto img = kit.overlay(art("cap" + std::to_string(caps[cap - 1].artNumber) + ".png"), {}, onDish(cap));
+            auto img =
+                kit.overlay(art("cap" + std::to_string(caps[cap - 1].artNumber) + ".png"), {}, onDish(cap));
             SceneKit::anchor(*img, 0.5f, 0, caps[cap - 1].cap);
             caps_.push_back(img);
         }
@@ -65,8 +66,9 @@ class KvCloseupBottlecaps : public KitScene {
         arm_->y = 0;
         arm_->rotation = -40;
         kit.to(arm_, {{Prop::alpha, 1}}, {.time = 200});
-        kit.to(arm_, {{Prop::x, row.armStop.x}, {Prop::y, row.armStop.y}, {Prop::rotation, 0}},
-               {.time = 1800, .ease = Ease::inOutQuad, .onComplete = [this, cap, done] { setDown(cap, done); }});
+        kit.to(
+            arm_, {{Prop::x, row.armStop.x}, {Prop::y, row.armStop.y}, {Prop::rotation, 0}},
+            {.time = 1800, .ease = Ease::inOutQuad, .onComplete = [this, cap, done] { setDown(cap, done); }});
     }
 
     void setDown(int cap, const Done& done) {
@@ -83,8 +85,9 @@ class KvCloseupBottlecaps : public KitScene {
         kit.to(shadow, {{Prop::rotation, 20}}, {.time = 200, .ease = Ease::inOutQuad});
         kit.to(img, {{Prop::rotation, 0}}, {.time = 2000, .delay = 200, .ease = Ease::outElastic});
         kit.to(shadow, {{Prop::rotation, 0}},
-               {.time = 2000, .delay = 200, .ease = Ease::outElastic,
-                .onComplete = [this, done] { backToHisPlace(done); }});
+               {.time = 2000, .delay = 200, .ease = Ease::outElastic, .onComplete = [this, done] {
+                    backToHisPlace(done);
+                }});
     }
 
     void backToHisPlace(const Done& done) {

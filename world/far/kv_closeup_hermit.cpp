@@ -1,6 +1,6 @@
-// The hermit up close. He takes the bottle caps one at a time, smiling and reaching for each, and the bottle-caps
-// scene shows him setting it on his dish. The bear paw, or a plaster cast with its print alone, startles him;
-// a cast that bears both the paw's and the artifact's prints scares him off for good.
+// The hermit up close. He takes the bottle caps one at a time, smiling and reaching for each, and the
+// bottle-caps scene shows him setting it on his dish. The bear paw, or a plaster cast with its print alone,
+// startles him; a cast that bears both the paw's and the artifact's prints scares him off for good.
 #include "world/far/hermit.h"
 #include "world/kit/scene_kit.h"
 #include "world/station/cast_codes.h"
@@ -52,8 +52,8 @@ class KvCloseupHermit : public KitScene {
     }
 
     void comeAlive() {
-        auto idle = kit.clip(numberedFiles("images/kv_hermit_idle_", 1, 88, ".jpg", 2), {180, 256}, {484, 204},
-                             faceClips_.get());
+        auto idle = kit.clip(numberedFiles("images/kv_hermit_idle_", 1, 88, ".jpg", 2), {180, 256},
+                             {484, 204}, faceClips_.get());
         idle->play({.time = 4000, .loop = 0});
         smile_ = kit.clip(numberedFiles("images/kv_hermit_smile_", 1, 16, ".jpg", 2), clipSize, clipAt,
                           faceClips_.get());
@@ -65,7 +65,8 @@ class KvCloseupHermit : public KitScene {
         kit.idleLoop([this](IdleLoop& loop) {
             const float r = static_cast<float>(loop.random(1, 10)) / 200;
             loop.to(head_, {{Prop::xScale, 1 + r}}, {.time = 2000});
-            loop.to(head_, {{Prop::xScale, 1}}, {.time = 1000, .delay = 2000, .onComplete = [&loop] { loop.next(); }});
+            loop.to(head_, {{Prop::xScale, 1}},
+                    {.time = 1000, .delay = 2000, .onComplete = [&loop] { loop.next(); }});
         });
     }
 
@@ -108,18 +109,21 @@ class KvCloseupHermit : public KitScene {
         kit.to(head_, {{Prop::xScale, 1}}, {.time = 100});
         kit.to(smile_, {{Prop::alpha, 1}}, {.time = 100});
         smile_->play({.time = 800, .loop = 1});
-        kit.to(shadow_, {{Prop::x, 450}, {Prop::y, 605}, {Prop::rotation, 0}}, {.time = 1800, .ease = Ease::outElastic});
-        kit.to(bicep_, {{Prop::x, 273}, {Prop::y, 589}, {Prop::rotation, 0}}, {.time = 1800, .ease = Ease::outElastic});
+        kit.to(shadow_, {{Prop::x, 450}, {Prop::y, 605}, {Prop::rotation, 0}},
+               {.time = 1800, .ease = Ease::outElastic});
+        kit.to(bicep_, {{Prop::x, 273}, {Prop::y, 589}, {Prop::rotation, 0}},
+               {.time = 1800, .ease = Ease::outElastic});
         kit.to(forearm_, {{Prop::x, 293}, {Prop::y, 611}, {Prop::rotation, 10}},
                {.time = 1200, .ease = Ease::outElastic});
         for (int hand = 1; hand <= 3; ++hand) {
             const auto& img = hands_[hand - 1];
             kit.to(img, {{Prop::x, 309}, {Prop::y, 594}, {Prop::rotation, 50}}, {.time = 100});
             TweenOptions settle{.time = 1500, .delay = 100, .ease = Ease::outElastic};
-            if (hand == 3) settle.onComplete = [this, done] {
-                done();
-                kit.goTo("kv_closeup_bottlecaps");
-            };
+            if (hand == 3)
+                settle.onComplete = [this, done] {
+                    done();
+                    kit.goTo("kv_closeup_bottlecaps");
+                };
             kit.to(img, {{Prop::x, 329}, {Prop::y, 614}, {Prop::rotation, 0}}, settle);
         }
     }

@@ -32,7 +32,8 @@ class KvCloseupHermitbox1 : public KitScene {
 
     // A jolt to a random place and tilt, then a bounce back.
     PropTargets jolt() {
-        return {{Prop::x, static_cast<float>(kit.random(478, 498))}, {Prop::y, static_cast<float>(kit.random(270, 280))}};
+        return {{Prop::x, static_cast<float>(kit.random(478, 498))},
+                {Prop::y, static_cast<float>(kit.random(270, 280))}};
     }
 
     void rattle(const Done& done) {
@@ -53,7 +54,8 @@ class KvCloseupHermitbox1 : public KitScene {
         kit.to(lock_, {{Prop::rotation, 80}}, {.time = 400, .delay = 700});
         kit.to(lock_, jolt(), {.time = 200, .delay = 700, .ease = Ease::inOutQuad});
         kit.to(lower_, {{Prop::rotation, -80}, {Prop::x, 30}, {Prop::y, 45}}, {.time = 400, .delay = 700});
-        kit.to(lock_, {{Prop::x, 468}, {Prop::y, lockAt.y}}, {.time = 800, .delay = 900, .ease = Ease::outBounce});
+        kit.to(lock_, {{Prop::x, 468}, {Prop::y, lockAt.y}},
+               {.time = 800, .delay = 900, .ease = Ease::outBounce});
         kit.to(lock_, {{Prop::rotation, 40}}, {.time = 2000, .delay = 1100, .ease = Ease::outElastic});
         kit.after(3100, [this, done] {
             done();

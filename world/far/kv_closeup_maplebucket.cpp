@@ -32,24 +32,25 @@ class KvCloseupMaplebucket : public KitScene {
         kit.spot(Box{1440, 726, {480, 350}}, [this] { return tapBucket(); });
 
         kit.holdFor(1200, [this] {
-            auto syrup = this->kit.clip(numberedFiles("images/kv_maplesyrup_", 1, 12, ".jpg", 2), {480, 164}, {495, 520},
-                                  syrupLayer_.get());
+            auto syrup = this->kit.clip(numberedFiles("images/kv_maplesyrup_", 1, 12, ".jpg", 2), {480, 164},
+                                        {495, 520}, syrupLayer_.get());
             syrup->play({.time = 900, .loop = 0});
         });
-        kit.idleLoop(mapleDrip({.swelling = swelling,
-                                .falling = falling,
-                                .swellY = 182,
-                                .swellTime = 1400,
-                                .fallFrom = {502, 228},
-                                .fallTo = landing,
-                                .landedScale = 0.6f,
-                                .fallTime = 600,
-                                .hiddenOnLanding = true,
-                                .eachDrop = [this](IdleLoop& loop) { loop.after(2000, [this] { splash(); }); }}));
+        kit.idleLoop(
+            mapleDrip({.swelling = swelling,
+                       .falling = falling,
+                       .swellY = 182,
+                       .swellTime = 1400,
+                       .fallFrom = {502, 228},
+                       .fallTo = landing,
+                       .landedScale = 0.6f,
+                       .fallTime = 600,
+                       .hiddenOnLanding = true,
+                       .eachDrop = [this](IdleLoop& loop) { loop.after(2000, [this] { splash(); }); }}));
     }
 
-    // The splash art: additive, twice its size, waiting unseen; the flat splash and the droplet stand on their
-    // bottom edge.
+    // The splash art: additive, twice its size, waiting unseen; the flat splash and the droplet stand on
+    // their bottom edge.
     platform::Ptr<platform::Image> splashArt(const std::string& file, float anchorY) {
         auto img = kit.overlay(file, {}, false);
         img->blendMode = platform::BlendMode::additive;
@@ -78,8 +79,10 @@ class KvCloseupMaplebucket : public KitScene {
         rebound_->y = 528;
         rebound_->xScale = rebound_->yScale = 1;
         rebound_->alpha = 0.6f;
-        kit.to(rebound_, {{Prop::y, 520.f - static_cast<float>(kit.random(6, 24))}}, {.time = 300, .ease = Ease::outQuad});
-        kit.to(rebound_, {{Prop::y, 528}, {Prop::alpha, 0}}, {.time = 300, .delay = 300, .ease = Ease::inQuad});
+        kit.to(rebound_, {{Prop::y, 520.f - static_cast<float>(kit.random(6, 24))}},
+               {.time = 300, .ease = Ease::outQuad});
+        kit.to(rebound_, {{Prop::y, 528}, {Prop::alpha, 0}},
+               {.time = 300, .delay = 300, .ease = Ease::inQuad});
     }
 
     bool tapBucket() {

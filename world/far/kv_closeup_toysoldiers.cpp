@@ -15,13 +15,14 @@ class KvCloseupToysoldiers : public KitScene {
         groups_ = {kit.overlay("images/kv_closeup_toysoldiers_s1.jpg", {665, 140}, standing),
                    kit.overlay("images/kv_closeup_toysoldiers_s2.jpg", {397, 279}, standing),
                    kit.overlay("images/kv_closeup_toysoldiers_s3.jpg", {485, 379}, standing)};
-        kit.useSpot(kit.shape(FullScreen{}),
-                    {.done = [&kit] { return kit.is(toySoldiersOnStump); },
-                     .emptyHand = [this] { game.popText(29); },
-                     .accepts = {{.item = toySoldiers,
-                                  .hint = hintPlaceToySoldiers,
-                                  .slot = toySoldiersOnStump,
-                                  .then = [this] { this->kit.oneShot([this](Done done) { setUp(done); }); }}}});
+        kit.useSpot(
+            kit.shape(FullScreen{}),
+            {.done = [&kit] { return kit.is(toySoldiersOnStump); },
+             .emptyHand = [this] { game.popText(29); },
+             .accepts = {{.item = toySoldiers,
+                          .hint = hintPlaceToySoldiers,
+                          .slot = toySoldiersOnStump,
+                          .then = [this] { this->kit.oneShot([this](Done done) { setUp(done); }); }}}});
     }
 
     void setUp(const Done& done) {

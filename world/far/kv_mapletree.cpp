@@ -1,5 +1,5 @@
-// The sugar maple on the path to the cave. Once the maple tree tap is driven into its trunk, sap drips from it
-// without end, and the tree leads up close to the bucket under the tap.
+// The sugar maple on the path to the cave. Once the maple tree tap is driven into its trunk, sap drips from
+// it without end, and the tree leads up close to the bucket under the tap.
 #include "world/far/maple_drip.h"
 
 namespace creek {

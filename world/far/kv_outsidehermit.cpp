@@ -1,6 +1,6 @@
-// The hermit's place: he sits before his shack with a dish of bottle caps. Once all three caps are his he holds
-// out his toy soldiers; once the right plaster cast has scared him off he flees along the path, the place is
-// empty and the shack door, shut with a latch, can be opened.
+// The hermit's place: he sits before his shack with a dish of bottle caps. Once all three caps are his he
+// holds out his toy soldiers; once the right plaster cast has scared him off he flees along the path, the
+// place is empty and the shack door, shut with a latch, can be opened.
 #include "shell/game.h"
 #include "world/far/hermit.h"
 #include "world/kit/scene_kit.h"
@@ -56,7 +56,8 @@ class KvOutsidehermit : public KitScene {
                                hermitSpot.centre);
             return true;
         });
-        kit.spot(middleSpot, [this] { game.popText(144); }, Phases::all);
+        kit.spot(
+            middleSpot, [this] { game.popText(144); }, Phases::all);
 
         if (offersToySoldiers(game)) {
             auto done = kit.hold();
@@ -90,10 +91,11 @@ class KvOutsidehermit : public KitScene {
             kit.to(scared2_, {{Prop::x, 698}}, {.time = 400, .ease = Ease::inQuad});
         });
         kit.after(1200, [this] { runner_->play(); });
-        kit.to(runner_, {{Prop::x, -280}, {Prop::y, 260}}, {.time = 3000, .delay = 2000, .onComplete = [this, done] {
-                   runner_->pause();
-                   done();
-               }});
+        kit.to(runner_, {{Prop::x, -280}, {Prop::y, 260}},
+               {.time = 3000, .delay = 2000, .onComplete = [this, done] {
+                    runner_->pause();
+                    done();
+                }});
     }
 
     void tapDoor() {
@@ -114,7 +116,8 @@ class KvOutsidehermit : public KitScene {
         kit.to(latch_, {{Prop::rotation, -270}}, {.time = 1500, .delay = 500, .ease = Ease::outElastic});
         kit.to(doorGroup_, {{Prop::x, 100}, {Prop::xScale, 0.1f}},
                {.time = 1600, .delay = 1200, .ease = Ease::inOutQuad});
-        kit.to(door_, {{Prop::y3, -40}, {Prop::y4, 20}}, {.time = 1600, .delay = 1200, .ease = Ease::inOutQuad});
+        kit.to(door_, {{Prop::y3, -40}, {Prop::y4, 20}},
+               {.time = 1600, .delay = 1200, .ease = Ease::inOutQuad});
         for (const auto& part : {door_, latch_})
             kit.to(part, {{Prop::tintR, 0.2f}, {Prop::tintG, 0.2f}, {Prop::tintB, 0.2f}},
                    {.time = 800, .delay = 1600});
@@ -127,7 +130,8 @@ class KvOutsidehermit : public KitScene {
         kit.to(door_, {{Prop::x3, -10}, {Prop::y3, -10}, {Prop::x4, -10}, {Prop::y4, 5}}, {.time = 200});
         kit.to(door_, {{Prop::x3, 0}, {Prop::y3, 0}, {Prop::x4, 0}, {Prop::y4, 0}},
                {.time = 1500, .delay = 200, .ease = Ease::outElastic});
-        kit.to(latch_, {{Prop::x, 292}, {Prop::y, 248}, {Prop::xScale, 1.1f}, {Prop::rotation, -3}}, {.time = 200});
+        kit.to(latch_, {{Prop::x, 292}, {Prop::y, 248}, {Prop::xScale, 1.1f}, {Prop::rotation, -3}},
+               {.time = 200});
         kit.to(latch_, {{Prop::x, latchAt.x}, {Prop::y, latchAt.y}, {Prop::xScale, 1}, {Prop::rotation, 0}},
                {.time = 1500, .delay = 200, .ease = Ease::outElastic});
         kit.after(1700, [this, done] {

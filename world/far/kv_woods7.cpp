@@ -21,8 +21,10 @@ class KvWoods7 : public KitScene {
 
         kit.exit(Box{600, 600, {200, 240}}, "kv_outsidehermit");
         kit.exit(Box{450, 600, {825, 240}}, "kv_mapletree");
-        water_->spot(MaskedImage{"images/kv_woods7_creektrigger.png", "images/kv_woods7_creektriggermask.jpg",
-                                 {238, 340}, Size{956, 320}});
+        water_->spot(MaskedImage{"images/kv_woods7_creektrigger.png",
+                                 "images/kv_woods7_creektriggermask.jpg",
+                                 {238, 340},
+                                 Size{956, 320}});
         kit.backStrip("kv_woods6");
 
         kit.holdFor(1500, [this] { startStreams(); });
@@ -36,7 +38,8 @@ class KvWoods7 : public KitScene {
     }
 
     void startStreams() {
-        auto one = kit.clip(numberedFiles("images/kv_woods7water1_", 1, 15, ".jpg", 2), {320, 160}, stream1At);
+        auto one =
+            kit.clip(numberedFiles("images/kv_woods7water1_", 1, 15, ".jpg", 2), {320, 160}, stream1At);
         auto two = kit.clip(numberedFiles("images/kv_woods7water2_", 1, 15, ".jpg", 2), {160, 200}, stream2At,
                             stream2_.get());
         stretch(*two);

@@ -20,7 +20,9 @@ IdleLoop::Cycle mapleDrip(MapleDrip drip) {
                      falling.xScale = falling.yScale = 1;
                      falling.alpha = 1;
                      loop.to(drip.falling,
-                             {{Prop::x, drip.fallTo.x}, {Prop::y, drip.fallTo.y}, {Prop::xScale, drip.landedScale},
+                             {{Prop::x, drip.fallTo.x},
+                              {Prop::y, drip.fallTo.y},
+                              {Prop::xScale, drip.landedScale},
                               {Prop::yScale, drip.landedScale}},
                              {.time = drip.fallTime, .ease = Ease::inQuad, .onComplete = [drip, &loop] {
                                   if (drip.hiddenOnLanding) drip.falling->alpha = 0;

@@ -1,6 +1,7 @@
-// The plaster caster's cast codes: the number that an item pressed into the plaster leaves in castImprint1 and
-// castImprint2. The one table for the whole game: the caster presses by it, the cast's satchel icon shows frame
-// k of the imprint sheet for code k, and the hermit reads the bear paw's and the artifact's codes from it.
+// The plaster caster's cast codes: the number that an item pressed into the plaster leaves in castImprint1
+// and castImprint2. The one table for the whole game: the caster presses by it, the cast's satchel icon shows
+// frame k of the imprint sheet for code k, and the hermit reads the bear paw's and the artifact's codes from
+// it.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
-// The plaster caster in the ranger station: the machine rolls out a fresh slab of plaster into its tray, up to
-// two items from the satchel are pressed into it, and the slab is handed over as the plaster cast. The X button
-// drops a slab through the trapdoors; the cast can be put back into the tray for its second imprint.
+// The plaster caster in the ranger station: the machine rolls out a fresh slab of plaster into its tray, up
+// to two items from the satchel are pressed into it, and the slab is handed over as the plaster cast. The X
+// button drops a slab through the trapdoors; the cast can be put back into the tray for its second imprint.
 #include "world/kit/scene_kit.h"
 #include "world/kit/shake.h"
 #include "world/station/cast_codes.h"
@@ -239,9 +239,9 @@ class KvCloseupPlastercaster : public KitScene {
             game.playSFX("kv_sfx_place_plaster");
             kit.to(slab_, {{Prop::alpha, 1}}, {.time = 200});
             kit.to(slab_, {{Prop::y, 0}}, {.time = 800, .ease = Ease::outBounce, .onComplete = [this, done] {
-                       done();
-                       xBtn_->alpha = 1;
-                   }});
+                                               done();
+                                               xBtn_->alpha = 1;
+                                           }});
         });
     }
 
@@ -250,19 +250,27 @@ class KvCloseupPlastercaster : public KitScene {
     struct DoorStep {
         float topX, topY, sideX, sideY;
     };
-    static constexpr DoorStep doorSteps[] = {{0, -5, -4, 52},     {2, -10, -14, 98},   {3, -16, -32, 146},
-                                             {5, -22, -58, 190},  {7, -28, -90, 230},  {12, -32, -126, 260},
+    static constexpr DoorStep doorSteps[] = {{0, -5, -4, 52},      {2, -10, -14, 98},    {3, -16, -32, 146},
+                                             {5, -22, -58, 190},   {7, -28, -90, 230},   {12, -32, -126, 260},
                                              {17, -36, -174, 280}, {22, -40, -220, 300}, {27, -44, -268, 314},
                                              {32, -48, -316, 316}};
 
     void moveDoors(const DoorStep& s, double time, double delay, Ease ease = Ease::linear) {
         kit.to(leftDoor_,
-               {{Prop::x1, s.topX}, {Prop::y1, s.topY}, {Prop::x3, s.sideX}, {Prop::y3, s.sideY},
-                {Prop::x4, s.sideX}, {Prop::y4, s.sideY}},
+               {{Prop::x1, s.topX},
+                {Prop::y1, s.topY},
+                {Prop::x3, s.sideX},
+                {Prop::y3, s.sideY},
+                {Prop::x4, s.sideX},
+                {Prop::y4, s.sideY}},
                {.time = time, .delay = delay, .ease = ease});
         kit.to(rightDoor_,
-               {{Prop::x4, -s.topX}, {Prop::y4, s.topY}, {Prop::x1, -s.sideX}, {Prop::y1, s.sideY},
-                {Prop::x2, -s.sideX}, {Prop::y2, s.sideY}},
+               {{Prop::x4, -s.topX},
+                {Prop::y4, s.topY},
+                {Prop::x1, -s.sideX},
+                {Prop::y1, s.sideY},
+                {Prop::x2, -s.sideX},
+                {Prop::y2, s.sideY}},
                {.time = time, .delay = delay, .ease = ease});
     }
     void tintDoors(float grey, double delay) {
