@@ -37,6 +37,15 @@ class HermitTest : public WorldTest {
         ASSERT_EQ(w().scene(), "kv_outsidehermit");
         w().wait(1200);
     }
+    // The running hermit, drawn from his sheet.
+    static platform::Sprite* runner(const platform::Group& group) {
+        for (const auto& child : group.children()) {
+            if (auto* sprite = dynamic_cast<platform::Sprite*>(child.get())) return sprite;
+            if (auto* inner = dynamic_cast<platform::Group*>(child.get()))
+                if (auto* found = runner(*inner)) return found;
+        }
+        return nullptr;
+    }
     std::string fileLine(const std::string& file, int line) {
         std::ifstream in(dir.path() / file);
         std::string text;
@@ -166,10 +175,17 @@ TEST_F(HermitTest, HisFlightPlaysOnceAndTheDoorThenOpens) {
     w().enter("kv_outsidehermit", "fade");
     EXPECT_TRUE(w().is(hermitRunAwayPlayed));  // saved before it plays
     EXPECT_EQ(w().alphaOf("images/kv_outsidehermit_scaredhermit1.png"), 1);
-    w().wait(4900);
+    auto* running = runner(w().view());
+    ASSERT_NE(running, nullptr);
+    EXPECT_FALSE(running->isPlaying());  // on his first frame until he runs
+    w().wait(1300);                      // the flight starts 1000 ms in; he runs from 1200 ms into it
+    EXPECT_TRUE(running->isPlaying());
+    w().wait(3600);
     EXPECT_GT(w().busy(), 0);
     w().wait(200);
     EXPECT_EQ(w().busy(), 0);
+    EXPECT_FALSE(running->isPlaying());  // gone down the path, out of sight
+    EXPECT_EQ(running->x, -280);
 
     // Later visits: the place stands empty, the hermit's spot passes its taps to the back strip.
     w().enter("kv_woods6", "fade");
