@@ -95,6 +95,29 @@ TEST_F(HermitTest, CapsAreGivenInAnyOrderAndEachIsSetOnTheDishInTurn) {
     EXPECT_EQ(w().game->inv.size(), 1u);
 }
 
+// The scaring cast needs the bear paw, which the game gives only after the bugle has chased the swan off, and
+// the bugle lies under the toy soldiers: by then all three caps are his. With the caps given and the cast at
+// hand, his spot still leads to the soldiers first, so they are always taken before he can be scared off.
+TEST_F(HermitTest, WithAllCapsGivenTheSoldiersComeBeforeTheCast) {
+    for (int cap = 1; cap <= 3; ++cap) w().set(capGivenToHermit(cap));
+    w().set(castImprint1, 12);
+    w().set(castImprint2, 32);
+    w().game->updateInventory(plasterCast);
+    w().enter("kv_outsidehermit", "fade");
+    w().wait(100);
+    w().select(plasterCast);
+    tapAt(hermitSpot);
+    w().wait(1100);
+    ASSERT_EQ(w().scene(), "kv_closeup_hermittoysoldiers");
+    tapAt(anywhere);
+    EXPECT_TRUE(w().holds(toySoldiers));
+    EXPECT_FALSE(w().is(hermitScaredOff));
+    w().enter("kv_outsidehermit", "fade");
+    tapAt(hermitSpot);
+    w().wait(1100);
+    EXPECT_EQ(w().scene(), "kv_closeup_hermit");
+}
+
 TEST_F(HermitTest, ACapLeftPendingIsPlacedBeforeTheOneJustGiven) {
     w().set(capGivenToHermit(1), true);  // the game was left between that gift and its scene
     giveCap(2);
