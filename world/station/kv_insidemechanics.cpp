@@ -39,7 +39,7 @@ class KvInsidemechanics : public KitScene {
             kit.overlay("images/kv_insidemechanics_film.jpg", machineAt, open && !kit.is(freezerFilmTaken));
         bottle_ = kit.overlay("images/kv_insidemechanics_emptybottle.jpg", machineAt, open && !bottleIn);
         auto fanFrame = kit.maskedGroup("images/kv_insidemechanics_fangroupmask.jpg");
-        fan_ = kit.overlay("images/kv_insidemechanics_fan.png", {183, 392}, false, {}, fanFrame.get());
+        fan_ = kit.image("images/kv_insidemechanics_fan.png", {183, 392}, {}, fanFrame.get());
         fan_->alpha = open ? 0.8f : 0;
         freezerDoor_ = kit.overlay("images/kv_insidemechanics_freezerdoor.jpg", machineAt, open && !bottleIn);
         frontDoor_ =
