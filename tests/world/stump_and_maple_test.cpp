@@ -19,7 +19,7 @@ class StumpAndMapleTest : public WorldTest {
 TEST_F(StumpAndMapleTest, TheSoldiersStandOnTheStumpAndTheBugleBoxFallsOpenOnce) {
     w().enter("kv_woods6", "fade");
     EXPECT_EQ(w().game->userSettings[mapTile], 57);
-    w().touch("began", 600, 600);  // a touch that begins on the back strip...
+    w().touch("began", 480, 480);  // a touch that begins beside every spot...
     w().touch("moved", 780, 310);  // ...and slides onto the stump opens it
     w().wait(1100);
     ASSERT_EQ(w().scene(), "kv_closeup_toysoldiers");
