@@ -134,6 +134,46 @@ TEST_F(StationTest, ThePliersCutTheArtifactOutIn8200Ms) {
     EXPECT_EQ(w().scene(), "kv_outsiderangerstation");
 }
 
+TEST_F(StationTest, TheStationsSpotsPassTouchesOnOnceTheirStepIsDone) {
+    // The tracker lies over the grizzly's feet: once it is taken, a tap there reaches the grizzly.
+    w().set(trackerTaken);
+    w().enter("kv_insiderangerstation");
+    EXPECT_EQ(w().game->userSettings[mapTile], 47);
+    w().tap(177, 470);
+    w().wait(1100);
+    EXPECT_EQ(w().scene(), "kv_closeup_grizzlypaw");
+
+    // The display's spot leads to the hatchet once solved, and does nothing once the hatchet is taken.
+    w().set(mushroomBoardSolved);
+    w().set(hatchetPanelOpened);
+    w().enter("kv_insiderangerstation");
+    w().tap(900, 180);
+    w().wait(1100);
+    EXPECT_EQ(w().scene(), "kv_closeup_hatchet");
+    EXPECT_EQ(w().busy(), 0);  // no panel the second time
+    w().set(hatchetTaken);
+    w().enter("kv_insiderangerstation");
+    EXPECT_EQ(w().alphaOf("images/kv_insiderangerstation_hatchet2.jpg"), 1);
+    w().tap(900, 180);
+    w().wait(1100);
+    EXPECT_EQ(w().scene(), "kv_insiderangerstation");
+}
+
+TEST_F(StationTest, TheSmallDisplayShowsEachMushroomInTheHoleItsSlotNames) {
+    w().enter("kv_insiderangerstation");
+    auto m1 = w().find("images/kv_insiderangerstation_m1.png");  // hole 3 by default
+    EXPECT_EQ(m1->x, 853);
+    EXPECT_EQ(m1->y, 163);
+    EXPECT_EQ(w().alphaOf("images/kv_insiderangerstation_m10.png"), 0);
+    w().set(poisonMushroomPlaced);
+    w().enter("kv_outsiderangerstation");
+    w().enter("kv_insiderangerstation");
+    auto m10 = w().find("images/kv_insiderangerstation_m10.png");  // hole 6
+    EXPECT_EQ(m10->alpha, 1);
+    EXPECT_EQ(m10->x, 832);
+    EXPECT_EQ(m10->y, 198);
+}
+
 namespace {
 constexpr platform::Point holeAt[] = {{150, 119}, {370, 119}, {590, 119}, {810, 119}, {247, 315},
                                       {467, 315}, {687, 315}, {247, 511}, {467, 511}, {687, 511}};
