@@ -40,18 +40,14 @@ class KvCloseupBirdfeeder : public KitScene {
         camera_ = kit.overlay("images/kv_closeup_birdfeeder_camera.png", {200, 800}, false, Size{304, 268});
         kit.spot(FullScreen{}, [this] { return tapped(); });
 
-        // The sugar water's surface stays level while the feeder tilts: the upper corner on the rising side
-        // comes up 6.
+        // The sugar water's surface stays level while the feeder tilts: the upper corner on the side that
+        // dips comes up 6.
         sideToSide(kit, feeder_, [this](IdleLoop& loop, int s, const TweenOptions& timing) {
             loop.to(feeder_, {{Prop::rotation, static_cast<float>(-s)}}, timing);
             loop.to(water_, {{Prop::y1, s > 0 ? -6.f : 0.f}, {Prop::y4, s > 0 ? 0.f : -6.f}}, timing);
         });
-        kit.onCleanUp([this] {
-            if (!this->kit.is(feederFilled)) return;
-            bird_->pause();
-            if (bobbing_) bobbing_->stop();
-            if (roaming_) roaming_->stop();
-        });
+        // The kit stops the sway, the bobbing, the roaming and the humming; the bird's wings stop too.
+        kit.onCleanUp([this] { bird_->pause(); });
         if (filled) {
             bird_->x = 700;
             birdArrives();
@@ -87,7 +83,7 @@ class KvCloseupBirdfeeder : public KitScene {
     void birdArrives() {
         kit.loopSound("kv_sfx_hummingbird");
         bird_->play();
-        bobbing_ = &kit.idleLoop([this](IdleLoop& loop) {
+        kit.idleLoop([this](IdleLoop& loop) {
             loop.to(layer_, {{Prop::y, -330}}, {.time = 1000, .ease = Ease::inQuad});
             loop.to(
                 layer_, {{Prop::y, -310}},
@@ -127,7 +123,7 @@ class KvCloseupBirdfeeder : public KitScene {
     // A burst of six shots, one each time the camera has come to its next pose.
     struct Shot {
         PropTargets cameraPose;
-        std::optional<Pos> birdTo;
+        Pos birdTo;
         std::optional<float> birdFacing;
     };
     void photograph(const Done& done) {
@@ -157,7 +153,7 @@ class KvCloseupBirdfeeder : public KitScene {
             return;
         }
         const Shot& next = shots[shot - 1];
-        PropTargets flight{{Prop::x, next.birdTo->x}, {Prop::y, next.birdTo->y}};
+        PropTargets flight{{Prop::x, next.birdTo.x}, {Prop::y, next.birdTo.y}};
         if (next.birdFacing) flight.emplace_back(Prop::xScale, *next.birdFacing);
         kit.to(bird_, flight, {.time = 300, .ease = Ease::inOutQuad});
         kit.to(camera_, next.cameraPose,
@@ -170,7 +166,6 @@ class KvCloseupBirdfeeder : public KitScene {
     platform::Ptr<platform::Image> stream_, water_, vase_, camera_;
     platform::Ptr<platform::Rect> flash_;
     platform::Ptr<platform::Sprite> bird_;
-    IdleLoop* bobbing_ = nullptr;
     IdleLoop* roaming_ = nullptr;
 };
 
