@@ -4,7 +4,7 @@
 
 namespace creek::test {
 
-class StationTest : public WorldTest {
+class RangerStationTest : public WorldTest {
   protected:
     // Waits `ms` and says whether input was held all the while and is free just after.
     bool heldFor(double ms) {
@@ -17,7 +17,7 @@ class StationTest : public WorldTest {
     bool solved(int hint) const { return world->game->removedHints[hint] == 0; }
 };
 
-TEST_F(StationTest, TheFeederAnswersEachStageWithItsOwnLines) {
+TEST_F(RangerStationTest, TheFeederAnswersEachStageWithItsOwnLines) {
     struct Case {
         bool filled;
         int item;  // 0: empty hand
@@ -40,7 +40,7 @@ TEST_F(StationTest, TheFeederAnswersEachStageWithItsOwnLines) {
     }
 }
 
-TEST_F(StationTest, SugarWaterFillsTheFeederAndBringsTheHummingbird) {
+TEST_F(RangerStationTest, SugarWaterFillsTheFeederAndBringsTheHummingbird) {
     w().enter("kv_closeup_birdfeeder");
     EXPECT_FALSE(w().playing("kv_sfx_hummingbird"));
     w().select(vaseOfSugarWater);
@@ -63,7 +63,7 @@ TEST_F(StationTest, SugarWaterFillsTheFeederAndBringsTheHummingbird) {
     EXPECT_TRUE(w().playing("kv_sfx_hummingbird"));  // a visit with the feeder filled hums at once
 }
 
-TEST_F(StationTest, TheCameraBurstTurnsTheLoadedCameraBackIntoTheOneThatOpensInItsPlace) {
+TEST_F(RangerStationTest, TheCameraBurstTurnsTheLoadedCameraBackIntoTheOneThatOpensInItsPlace) {
     w().set(feederFilled);
     w().game->updateInventory(tabbyCat);
     w().select(loadedCamera);
@@ -90,7 +90,7 @@ TEST_F(StationTest, TheCameraBurstTurnsTheLoadedCameraBackIntoTheOneThatOpensInI
     EXPECT_EQ(w().scene(), "kv_outsiderangerstation");
 }
 
-TEST_F(StationTest, ThePliersCutTheArtifactOutIn8200Ms) {
+TEST_F(RangerStationTest, ThePliersCutTheArtifactOutIn8200Ms) {
     w().enter("kv_closeup_dreamcatcher");
     tapCentre();
     EXPECT_TRUE(w().shows(69));
@@ -134,7 +134,7 @@ TEST_F(StationTest, ThePliersCutTheArtifactOutIn8200Ms) {
     EXPECT_EQ(w().scene(), "kv_outsiderangerstation");
 }
 
-TEST_F(StationTest, TheStationsSpotsPassTouchesOnOnceTheirStepIsDone) {
+TEST_F(RangerStationTest, TheStationsSpotsPassTouchesOnOnceTheirStepIsDone) {
     // The tracker lies over the grizzly's feet: once it is taken, a tap there reaches the grizzly.
     w().set(trackerTaken);
     w().enter("kv_insiderangerstation");
@@ -159,7 +159,7 @@ TEST_F(StationTest, TheStationsSpotsPassTouchesOnOnceTheirStepIsDone) {
     EXPECT_EQ(w().scene(), "kv_insiderangerstation");
 }
 
-TEST_F(StationTest, TheSmallDisplayShowsEachMushroomInTheHoleItsSlotNames) {
+TEST_F(RangerStationTest, TheSmallDisplayShowsEachMushroomInTheHoleItsSlotNames) {
     w().enter("kv_insiderangerstation");
     auto m1 = w().find("images/kv_insiderangerstation_m1.png");  // hole 3 by default
     EXPECT_EQ(m1->x, 853);
@@ -179,7 +179,7 @@ constexpr platform::Point holeAt[] = {{150, 119}, {370, 119}, {590, 119}, {810, 
                                       {467, 315}, {687, 315}, {247, 511}, {467, 511}, {687, 511}};
 }  // namespace
 
-TEST_F(StationTest, TheMushroomDisplayWantsItsPoisonousMushroomBeforeAnySwap) {
+TEST_F(RangerStationTest, TheMushroomDisplayWantsItsPoisonousMushroomBeforeAnySwap) {
     w().enter("kv_closeup_mushrooms");
     w().wait(600);
     for (const auto& at : {holeAt[2], holeAt[5]}) {  // mushroom 1, and the empty hole of the poisonous one
@@ -202,7 +202,7 @@ TEST_F(StationTest, TheMushroomDisplayWantsItsPoisonousMushroomBeforeAnySwap) {
     EXPECT_EQ(w().game->gameData[mushroomPosition(1)].integer(), 3);
 }
 
-TEST_F(StationTest, ASwapSavesAllTenHolesBeforeTheMushroomsMove) {
+TEST_F(RangerStationTest, ASwapSavesAllTenHolesBeforeTheMushroomsMove) {
     w().set(poisonMushroomPlaced);
     w().enter("kv_closeup_mushrooms");
     w().wait(600);
@@ -222,7 +222,7 @@ TEST_F(StationTest, ASwapSavesAllTenHolesBeforeTheMushroomsMove) {
     EXPECT_FALSE(w().is(mushroomBoardSolved));
 }
 
-TEST_F(StationTest, TheLastSwapSolvesTheDisplayAndSlidesToTheHatchet) {
+TEST_F(RangerStationTest, TheLastSwapSolvesTheDisplayAndSlidesToTheHatchet) {
     for (int i = 1; i <= 10; ++i) w().set(mushroomPosition(i), i);
     w().set(mushroomPosition(4), 9);
     w().set(mushroomPosition(9), 4);
@@ -252,7 +252,7 @@ TEST_F(StationTest, TheLastSwapSolvesTheDisplayAndSlidesToTheHatchet) {
     EXPECT_TRUE(w().shows(20));
 }
 
-TEST_F(StationTest, ADisplayInOrderIsSolvedOnEntryEvenWithoutTheFieldGuide) {
+TEST_F(RangerStationTest, ADisplayInOrderIsSolvedOnEntryEvenWithoutTheFieldGuide) {
     for (int i = 1; i <= 10; ++i) w().set(mushroomPosition(i), i);
     w().set(poisonMushroomPlaced);
     w().enter("kv_closeup_mushrooms");
@@ -264,7 +264,7 @@ TEST_F(StationTest, ADisplayInOrderIsSolvedOnEntryEvenWithoutTheFieldGuide) {
     EXPECT_EQ(w().scene(), "kv_closeup_hatchet");
 }
 
-TEST_F(StationTest, TheOfficeLanternLiesInFrontOfTheBowAndTheFieldGuide) {
+TEST_F(RangerStationTest, TheOfficeLanternLiesInFrontOfTheBowAndTheFieldGuide) {
     w().enter("kv_insiderangeroffice");
     EXPECT_EQ(w().game->userSettings[mapTile], 46);
     w().tap(620, 330);  // where lantern and bow overlap
@@ -286,7 +286,7 @@ TEST_F(StationTest, TheOfficeLanternLiesInFrontOfTheBowAndTheFieldGuide) {
     EXPECT_EQ(w().alphaOf("images/kv_insiderangeroffice_bow.jpg"), 0);
 }
 
-TEST_F(StationTest, ThePhotoMachineDevelopsTheFilmThroughItsFourStages) {
+TEST_F(RangerStationTest, ThePhotoMachineDevelopsTheFilmThroughItsFourStages) {
     w().enter("kv_insiderangeroffice");
     w().tap(140, 330);
     w().wait(1100);

@@ -14,9 +14,9 @@ const char* const scenes[] = {
     "kv_closeup_fotomat4"};
 }  // namespace
 
-class StationVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+class RangerStationVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(StationVisitsTest, EveryScenePlaysAndLeavesCleanly) {
+TEST_P(RangerStationVisitsTest, EveryScenePlaysAndLeavesCleanly) {
     launchWith({.platformName = "Mac OS X"});
     if (GetParam()) {
         for (int slot : {stationDoorOpened,  artifactCutOut,   feederFilled,        hummingbirdPhotographed,
@@ -31,12 +31,12 @@ TEST_P(StationVisitsTest, EveryScenePlaysAndLeavesCleanly) {
     visitEach(scenes);
 }
 
-TEST_F(StationVisitsTest, TheFilledFeederHumsUntilItsSceneIsLeft) {
+TEST_F(RangerStationVisitsTest, TheFilledFeederHumsUntilItsSceneIsLeft) {
     w().set(feederFilled);
     const char* const hummed[] = {"kv_closeup_birdfeeder", "kv_outsiderangerstation"};
     visitEach(hummed);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTheStartAndDone, StationVisitsTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AtTheStartAndDone, RangerStationVisitsTest, ::testing::Bool());
 
 }  // namespace creek::test
