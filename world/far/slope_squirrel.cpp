@@ -99,7 +99,8 @@ void SlopeSquirrel::hops(std::vector<Pos> targets, std::size_t next) {
     kit_.to(tail, {{Prop::y, 12}}, {.time = 200, .delay = 200});
     kit_.to(shadow, {{Prop::xScale, 0.8f}, {Prop::yScale, 0.5f}, {Prop::alpha, 0.4f}}, {.time = 200});
     kit_.to(shadow, {{Prop::xScale, 1}, {Prop::yScale, 0.6f}, {Prop::alpha, 0.6f}}, {.time = 200, .delay = 200});
-    moveGroup(targets[next], 400, [this, targets = std::move(targets), next]() mutable {
+    const Pos target = targets[next];
+    moveGroup(target, 400, [this, targets = std::move(targets), next]() mutable {
         hops(std::move(targets), next + 1);
     });
 }
