@@ -203,6 +203,8 @@ TEST_F(CreekFarTest, PullingTheStringCatchesTheSquirrelOnlyWhileItEats) {
     EXPECT_EQ(w().busy(), 0);
     w().tap(800, 300);
     EXPECT_TRUE(w().shows(113));
+    w().tap(70, 120);  // caught, it runs nowhere: straight on to the safe
+    EXPECT_EQ(w().scene(), "kv_safe1");
 }
 
 TEST_F(CreekFarTest, LeavingWhileItEatsSendsItOffAndTheCookieStays) {

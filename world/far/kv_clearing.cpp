@@ -76,7 +76,7 @@ class KvClearing : public KitScene {
         }
     }
 
-    bool eating() const { return eating_->alpha > 0; }
+    bool eating() const { return eats_; }
 
     // The squirrel comes out of the bushes for the cookie; no input until it eats.
     void arrive() {
@@ -90,6 +90,7 @@ class KvClearing : public KitScene {
                         kit.to(running_, {{Prop::alpha, 0}}, {.time = 100});
                         cookie_->alpha = 0;
                         kit.to(eating_, {{Prop::alpha, 1}}, {.time = 100});
+                        eats_ = true;
                         nibble_ = &kit.idleLoop([this](IdleLoop& loop) {
                             const float n = float(loop.random(0, 4));
                             loop.to(eating_, {{Prop::y1, n}, {Prop::y4, n}}, {.time = 50});
@@ -102,6 +103,7 @@ class KvClearing : public KitScene {
     }
 
     void stopEating() {
+        eats_ = false;
         game.stopLoopingSFX("kv_sfx_squirreleating");
         if (nibble_) nibble_->stop();
     }
@@ -174,6 +176,7 @@ class KvClearing : public KitScene {
     platform::Ptr<platform::Sprite> running_;
     BoxTrap box_;
     IdleLoop* nibble_ = nullptr;
+    bool eats_ = false;  // at the cookie, from its arrival until it is caught or runs off
 };
 
 CREEK_SCENE("kv_clearing", KvClearing);
