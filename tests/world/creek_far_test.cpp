@@ -212,7 +212,7 @@ TEST_F(CreekFarTest, LeavingWhileItEatsSendsItOffAndTheCookieStays) {
     w().set(trapBaited);
     w().enter("kv_clearing");
     w().wait(2000);
-    w().tap(70, 120);  // the path to the safe
+    w().tap(70, 120);                                              // the path to the safe
     EXPECT_TRUE(w().game->sound.current_loops_playing().empty());  // fading out as it runs
     EXPECT_EQ(w().scene(), "kv_clearing");
     w().wait(1150);
@@ -256,12 +256,15 @@ TEST_F(CreekFarTest, TheWiresTakeTheDynamiteOnlyOnceTheSquirrelIsCaught) {
         w().enter("kv_closeup_safewires");
         if (c.item) w().select(c.item);
         tap({480, 320});
-        if (c.line)
+        if (c.line) {
             EXPECT_TRUE(w().shows(*c.line)) << c.caught << c.item;
-        else
+        } else {
             EXPECT_EQ(w().text(), std::nullopt);
+        }
         EXPECT_EQ(w().is(dynamiteOnSafe), c.fixed);
-        if (c.item) EXPECT_EQ(w().holds(dynamite), !c.fixed);
+        if (c.item) {
+            EXPECT_EQ(w().holds(dynamite), !c.fixed);
+        }
     }
     // Fixed: the safe shows it, and the wires no longer open.
     w().enter("kv_safe1");

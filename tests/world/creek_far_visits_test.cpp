@@ -1,16 +1,26 @@
 // The scenes of the far side of the creek (the slope with the detonator, the clearing and its trap, the
 // safe, the explosion, the waterfall, the cave behind it, the waterline) entered and left at each stage of
-// their chain, touched all over meanwhile: nothing of a visit outlives it (the sanitizer build runs this too).
+// their chain, touched all over meanwhile: nothing of a visit outlives it (the sanitizer build runs this
+// too).
 #include "world_fixture.h"
 
 namespace creek::test {
 
 namespace {
-const char* const scenes[] = {"kv_abovecreek2",      "kv_closeup_detonator", "kv_clearing",
-                              "kv_closeup_boxtrap",  "kv_safe1",             "kv_closeup_safewires",
-                              "kv_safe2",            "kv_closeup_safe",      "kv_explosion",
-                              "kv_waterfall",        "kv_closeup_bridgecontrols", "kv_behindwaterfall",
-                              "kv_closeup_batterybox", "kv_waterline"};
+const char* const scenes[] = {"kv_abovecreek2",
+                              "kv_closeup_detonator",
+                              "kv_clearing",
+                              "kv_closeup_boxtrap",
+                              "kv_safe1",
+                              "kv_closeup_safewires",
+                              "kv_safe2",
+                              "kv_closeup_safe",
+                              "kv_explosion",
+                              "kv_waterfall",
+                              "kv_closeup_bridgecontrols",
+                              "kv_behindwaterfall",
+                              "kv_closeup_batterybox",
+                              "kv_waterline"};
 
 enum class Stage { start, baited, caught, done };
 }  // namespace

@@ -60,8 +60,14 @@ void BoxTrap::bend(SceneKit& kit, TrapPose pose, TweenOptions options) const {
     for (const auto& [which, img] : all) {
         const auto c = trapCorners(which, pose);
         kit.to(img,
-               {{Prop::x1, c.x1}, {Prop::y1, c.y1}, {Prop::x2, c.x2}, {Prop::y2, c.y2}, {Prop::x3, c.x3},
-                {Prop::y3, c.y3}, {Prop::x4, c.x4}, {Prop::y4, c.y4}},
+               {{Prop::x1, c.x1},
+                {Prop::y1, c.y1},
+                {Prop::x2, c.x2},
+                {Prop::y2, c.y2},
+                {Prop::x3, c.x3},
+                {Prop::y3, c.y3},
+                {Prop::x4, c.x4},
+                {Prop::y4, c.y4}},
                options);
         options.onComplete = nullptr;  // one completion for the whole box
     }

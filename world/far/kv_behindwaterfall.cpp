@@ -54,14 +54,17 @@ class KvBehindwaterfall : public KitScene {
 
         kit.spot(toolboxSpot, [this] { return tapToolbox(); });
         water_->spot(MaskedImage{"images/kv_behindwaterfall_creektrigger.png",
-                                 "images/kv_behindwaterfall_creektriggermask.jpg", {490, 540}, Size{314, 92}});
+                                 "images/kv_behindwaterfall_creektriggermask.jpg",
+                                 {490, 540},
+                                 Size{314, 92}});
         kit.backStrip("kv_waterfall", {.sound = "kv_sfx_metalwalkway"});
 
         kit.holdFor(1200, [this] { startWater(); });
         game.saveMapLocation(61);
     }
 
-    static platform::Ptr<platform::Image> additive(SceneKit& kit, const std::string& file, platform::Group* into) {
+    static platform::Ptr<platform::Image> additive(SceneKit& kit, const std::string& file,
+                                                   platform::Group* into) {
         auto img = kit.overlay(file, {480, -100}, false, {}, into);
         img->blendMode = platform::BlendMode::additive;
         return img;
@@ -78,7 +81,8 @@ class KvBehindwaterfall : public KitScene {
     void makeSpray(SceneKit& kit) {
         spray_.emplace(kit);
         a_.emitter = "E1", b_.emitter = "E2";
-        for (auto [c, heading, type] : {std::tuple{&a_, 45.f, "SplashParticles1"}, std::tuple{&b_, -45.f, "SplashParticles2"}}) {
+        for (auto [c, heading, type] :
+             {std::tuple{&a_, 45.f, "SplashParticles1"}, std::tuple{&b_, -45.f, "SplashParticles2"}}) {
             c->emitterObject = spray_->emitter(c->emitter, &kit.view(), {960, 640}, heading, false);
             spray_->type(type, {.images = {"images/kv_behindwaterfall_drip.png"},
                                 .imageWidth = 10,
@@ -117,13 +121,14 @@ class KvBehindwaterfall : public KitScene {
 
     void startWater() {
         still_->alpha = 0;
-        auto clip = kit.clip(numberedFiles("images/kv_behindwaterfall_water_", 1, 20, ".jpg", 2), {300, 100}, waterAt,
-                             clipLayer_.get());
+        auto clip = kit.clip(numberedFiles("images/kv_behindwaterfall_water_", 1, 20, ".jpg", 2), {300, 100},
+                             waterAt, clipLayer_.get());
         clip->alpha = 0.6f;
         clip->play({.time = 1200, .loop = 0});
         for (Channel* c : {&a_, &b_}) {
-            c->drips.emplace(kit, c->drop, [this, c] { return choose(*c); },
-                             [this, c](const Drip& d) { d.kind == pool ? poolImpact(*c, d.at) : ledgeImpact(*c, d.at); });
+            c->drips.emplace(
+                kit, c->drop, [this, c] { return choose(*c); },
+                [this, c](const Drip& d) { d.kind == pool ? poolImpact(*c, d.at) : ledgeImpact(*c, d.at); });
             c->drips->start();
         }
     }

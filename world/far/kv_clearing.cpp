@@ -43,10 +43,12 @@ class KvClearing : public KitScene {
         stick1_->rotation = stick2_->rotation = turn;
         knot_ = kit.image("images/kv_clearing_knot.png", at);
         eatingGroup_ = kit.maskedGroup("images/kv_clearing_squirrelmask.jpg");
-        eating_ = kit.overlay("images/kv_clearing_squirrelcookie.png", {794, 337}, false, {}, eatingGroup_.get());
+        eating_ =
+            kit.overlay("images/kv_clearing_squirrelcookie.png", {794, 337}, false, {}, eatingGroup_.get());
         auto& display = game.engine.display;
-        running_ = display.newSprite(&kit.view(), display.newImageSheet("images/kv_imagesheet_squirrel.png", 226, 168, 17),
-                                     {{.name = "normal", .start = 1, .count = 17, .time = 600, .loopCount = 0}});
+        running_ = display.newSprite(
+            &kit.view(), display.newImageSheet("images/kv_imagesheet_squirrel.png", 226, 168, 17),
+            {{.name = "normal", .start = 1, .count = 17, .time = 600, .loopCount = 0}});
         running_->x = squirrelFrom.x;
         running_->y = squirrelFrom.y;
         running_->xScale = -1;
@@ -60,7 +62,8 @@ class KvClearing : public KitScene {
             pullString();
             return true;
         });
-        kit.spot(Box{350, 430, {70, 120}}, [this] { leave(this->kit.is(safeBlownOpen) ? "kv_safe2" : "kv_safe1"); });
+        kit.spot(Box{350, 430, {70, 120}},
+                 [this] { leave(this->kit.is(safeBlownOpen) ? "kv_safe2" : "kv_safe1"); });
         kit.spot(backStripBox, [this] { leave("kv_abovecreek1"); });
 
         if (eats) arrive();
@@ -83,22 +86,24 @@ class KvClearing : public KitScene {
         auto done = kit.hold();
         kit.after(1000, [this, done] {
             running_->play();
-            kit.to(running_, {{Prop::x, cookieAt.x}, {Prop::y, cookieAt.y}, {Prop::xScale, -0.8f}, {Prop::yScale, 0.8f}},
-                   {.time = 800, .onComplete = [this, done] {
-                        kit.loopSound("kv_sfx_squirreleating");
-                        running_->pause();
-                        kit.to(running_, {{Prop::alpha, 0}}, {.time = 100});
-                        cookie_->alpha = 0;
-                        kit.to(eating_, {{Prop::alpha, 1}}, {.time = 100});
-                        eats_ = true;
-                        nibble_ = &kit.idleLoop([this](IdleLoop& loop) {
-                            const float n = float(loop.random(0, 4));
-                            loop.to(eating_, {{Prop::y1, n}, {Prop::y4, n}}, {.time = 50});
-                            loop.to(eating_, {{Prop::y1, 0}, {Prop::y4, 0}},
-                                    {.time = 50, .delay = 100, .onComplete = [&loop] { loop.next(); }});
-                        });
-                        done();
-                    }});
+            kit.to(
+                running_,
+                {{Prop::x, cookieAt.x}, {Prop::y, cookieAt.y}, {Prop::xScale, -0.8f}, {Prop::yScale, 0.8f}},
+                {.time = 800, .onComplete = [this, done] {
+                     kit.loopSound("kv_sfx_squirreleating");
+                     running_->pause();
+                     kit.to(running_, {{Prop::alpha, 0}}, {.time = 100});
+                     cookie_->alpha = 0;
+                     kit.to(eating_, {{Prop::alpha, 1}}, {.time = 100});
+                     eats_ = true;
+                     nibble_ = &kit.idleLoop([this](IdleLoop& loop) {
+                         const float n = float(loop.random(0, 4));
+                         loop.to(eating_, {{Prop::y1, n}, {Prop::y4, n}}, {.time = 50});
+                         loop.to(eating_, {{Prop::y1, 0}, {Prop::y4, 0}},
+                                 {.time = 50, .delay = 100, .onComplete = [&loop] { loop.next(); }});
+                     });
+                     done();
+                 }});
         });
     }
 
@@ -126,10 +131,11 @@ class KvClearing : public KitScene {
             kit.set(squirrelCaught);
             kit.to(eatingGroup_, {{Prop::maskY, 370}}, {.time = 200, .delay = 200});
         }
-        box_.bend(kit, TrapPose::flat, {.time = 800, .delay = 200, .ease = Ease::outBounce, .onComplete = [this, done] {
-                      done();
-                      if (kit.is(squirrelCaught)) caughtLoop();
-                  }});
+        box_.bend(kit, TrapPose::flat,
+                  {.time = 800, .delay = 200, .ease = Ease::outBounce, .onComplete = [this, done] {
+                       done();
+                       if (kit.is(squirrelCaught)) caughtLoop();
+                   }});
     }
 
     // The squirrel rattles the box it is caught under.
@@ -141,11 +147,13 @@ class KvClearing : public KitScene {
             if (j == 9) game.playSFX("kv_sfx_angrysquirrel", cry);
             if (j == 10) game.playSFX("kv_sfx_angrysquirrel2", cry);
             loop.after(400, [this, j] { game.playSFX("kv_sfx_squirrelinbox", j / 15.0); });
-            loop.to(boxGroup_, {{Prop::y, 240.f - float(j)}, {Prop::rotation, float(r)}}, {.time = 100, .delay = 300});
+            loop.to(boxGroup_, {{Prop::y, 240.f - float(j)}, {Prop::rotation, float(r)}},
+                    {.time = 100, .delay = 300});
             loop.to(shadow_, {{Prop::alpha, 0.5f}}, {.time = 100, .delay = 300});
             loop.to(shadow_, {{Prop::alpha, 1}}, {.time = 400, .delay = 400});
-            loop.to(boxGroup_, {{Prop::y, 240}, {Prop::rotation, 0}},
-                    {.time = 400, .delay = 400, .ease = Ease::outBounce, .onComplete = [&loop] { loop.next(); }});
+            loop.to(
+                boxGroup_, {{Prop::y, 240}, {Prop::rotation, 0}},
+                {.time = 400, .delay = 400, .ease = Ease::outBounce, .onComplete = [&loop] { loop.next(); }});
         });
     }
 

@@ -11,7 +11,8 @@ class KvCloseupBatterybox : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_batterybox_bg.jpg");
         kit.emptiedTakeSpot("images/kv_closeup_batterybox_battery.jpg", {613, 421},
-                            {.slot = lanternBatteryTaken, .item = lanternBattery, .line = 30}, Size{340, 300});
+                            {.slot = lanternBatteryTaken, .item = lanternBattery, .line = 30},
+                            Size{340, 300});
     }
 };
 

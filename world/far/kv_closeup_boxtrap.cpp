@@ -74,9 +74,9 @@ class KvCloseupBoxtrap : public KitScene {
         cookie_->y = 426;
         kit.to(cookie_, {{Prop::alpha, 1}}, {.time = 200});
         kit.to(cookie_, {{Prop::y, 476}}, {.time = 800, .ease = Ease::outBounce, .onComplete = [this, done] {
-                   done();
-                   kit.goTo("kv_clearing");
-               }});
+                                               done();
+                                               kit.goTo("kv_clearing");
+                                           }});
     }
 
     platform::Ptr<platform::Image> shadow_, stick1_, stick2_, stick3_, string_, knot_, cookie_;

@@ -50,7 +50,9 @@ class KvCloseupBridgecontrols : public KitScene {
         for (const auto& part : {gear1_, gear3_, shadow1_, shadow3_}) {
             kit.to(part, {{Prop::rotation, -10}}, {.time = 200});
             kit.to(part, {{Prop::rotation, 0}},
-                   {.time = 1200, .delay = 200, .ease = Ease::outElastic,
+                   {.time = 1200,
+                    .delay = 200,
+                    .ease = Ease::outElastic,
                     .onComplete = part == shadow3_ ? done : Done{}});
         }
     }
@@ -61,7 +63,8 @@ class KvCloseupBridgecontrols : public KitScene {
         auto done = kit.hold();
         game.playSFX("kv_sfx_turn_bridgecrank");
         const TweenOptions turn{.time = 2000, .ease = Ease::inOutQuad};
-        for (const auto& part : {gear1_, gear3_, shadow1_, shadow3_}) kit.to(part, {{Prop::rotation, -180}}, turn);
+        for (const auto& part : {gear1_, gear3_, shadow1_, shadow3_})
+            kit.to(part, {{Prop::rotation, -180}}, turn);
         for (const auto& part : {gear2_, shadow2_}) kit.to(part, {{Prop::rotation, 181}}, turn);
         auto last = turn;
         last.onComplete = [this, done] {
@@ -71,7 +74,8 @@ class KvCloseupBridgecontrols : public KitScene {
         kit.to(handle_, {{Prop::rotation, 181}}, last);
     }
 
-    platform::Ptr<platform::Image> shadow1_, shadow2_, shadow3_, gear1_, gear2_, gear3_, handleShadow_, handle_;
+    platform::Ptr<platform::Image> shadow1_, shadow2_, shadow3_, gear1_, gear2_, gear3_, handleShadow_,
+        handle_;
 };
 
 CREEK_SCENE("kv_closeup_bridgecontrols", KvCloseupBridgecontrols);

@@ -37,7 +37,8 @@ class KvCloseupDetonator : public KitScene {
         game.playSFX("kv_sfx_pressplunger");
         const TweenOptions down{.time = 800, .ease = Ease::inOutQuad};
         kit.to(rod_, {{Prop::x, 530}, {Prop::y, 360}}, down);
-        kit.to(handle_, {{Prop::x, 520}, {Prop::y, 260}, {Prop::y1, 20}, {Prop::y2, 20}, {Prop::x4, -5}}, down);
+        kit.to(handle_, {{Prop::x, 520}, {Prop::y, 260}, {Prop::y1, 20}, {Prop::y2, 20}, {Prop::x4, -5}},
+               down);
         kit.to(shadow_, {{Prop::xScale, 1}, {Prop::yScale, 0.8f}, {Prop::alpha, 0.35f}},
                {.time = 500, .delay = 300, .onComplete = [this, fires, done] {
                     if (fires)
@@ -58,7 +59,8 @@ class KvCloseupDetonator : public KitScene {
         game.playSFX("kv_sfx_releaseplunger");
         kit.to(shadow_, {{Prop::xScale, 0.8f}, {Prop::yScale, 0.7f}, {Prop::alpha, 0}}, {.time = 350});
         const TweenOptions back{.time = 1200, .ease = Ease::outBounce};
-        kit.to(handle_, {{Prop::x, handleAt.x}, {Prop::y, handleAt.y}, {Prop::y1, 0}, {Prop::y2, 0}, {Prop::x4, 0}},
+        kit.to(handle_,
+               {{Prop::x, handleAt.x}, {Prop::y, handleAt.y}, {Prop::y1, 0}, {Prop::y2, 0}, {Prop::x4, 0}},
                back);
         auto rodBack = back;
         rodBack.onComplete = [this, done] {

@@ -11,8 +11,8 @@ class KvCloseupSafewires : public KitScene {
   private:
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_safewires_bg.jpg");
-        dynamite_ = kit.overlay("images/kv_closeup_safewires_dynamite.jpg", {583, 318}, kit.is(dynamiteOnSafe),
-                                Size{884, 392});
+        dynamite_ = kit.overlay("images/kv_closeup_safewires_dynamite.jpg", {583, 318},
+                                kit.is(dynamiteOnSafe), Size{884, 392});
         sparks_.emplace(kit, Pos{250, 280}, 1.f, Pos{0, 0}, 1.f);
         kit.spot(FullScreen{}, [this] { tap(); });
         if (!kit.is(squirrelCaught)) sparks_->start(1);

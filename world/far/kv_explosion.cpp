@@ -64,7 +64,8 @@ class KvExplosion : public KitScene {
                     {.time = 100, .delay = 50 + t, .onComplete = [&loop] { loop.next(); }});
         });
         kit.after(1000, [this] {
-            kit.to(smokeGroup_, {{Prop::xScale, 0.2f}, {Prop::yScale, -0.1f}, {Prop::alpha, 0}}, {.time = 2000});
+            kit.to(smokeGroup_, {{Prop::xScale, 0.2f}, {Prop::yScale, -0.1f}, {Prop::alpha, 0}},
+                   {.time = 2000});
         });
     }
 

@@ -29,11 +29,11 @@ class KvSafe1 : public KitScene {
         kit.oneShot([this](Done done) {
             game.playSFX("kv_sfx_locked_safe");
             kit.to(padlock_, {{Prop::rotation, -20}}, {.time = 100});
-            kit.to(padlock_, {{Prop::rotation, 0}}, {.time = 500, .delay = 100, .ease = Ease::outBounce,
-                                                     .onComplete = [this, done] {
-                                                         done();
-                                                         game.popText(176);
-                                                     }});
+            kit.to(padlock_, {{Prop::rotation, 0}},
+                   {.time = 500, .delay = 100, .ease = Ease::outBounce, .onComplete = [this, done] {
+                        done();
+                        game.popText(176);
+                    }});
         });
     }
 

@@ -69,24 +69,32 @@ class KvWaterfall : public KitScene {
         auto bridge = kit.maskedGroup("images/kv_waterfall_bridgegroupmask.jpg");
         for (std::size_t i = 0; i < pieceCount; ++i) {
             const auto& art = pieces[i];
-            parts_[i] = kit.overlay("images/kv_waterfallbridge_" + std::string(art.suffix) + ".png", {},
-                                    kit.is(bridgeRaisePlayed), i == shadow2 ? std::optional<Size>{{508, 300}} : std::nullopt,
-                                    bridge.get());
+            parts_[i] =
+                kit.overlay("images/kv_waterfallbridge_" + std::string(art.suffix) + ".png", {},
+                            kit.is(bridgeRaisePlayed),
+                            i == shadow2 ? std::optional<Size>{{508, 300}} : std::nullopt, bridge.get());
             SceneKit::anchor(*parts_[i], art.anchorX, art.anchorY, art.rest);
         }
         water_.emplace(kit);
 
-        kit.spot(walkwaySpot, [this] { walkway(); }, Phases::all);
-        water_->spot(MaskedImage{"images/kv_waterfall_creektrigger.png", "images/kv_waterfall_creektriggermask.jpg",
-                                 {480, 510}, Size{1440, 176}});
-        kit.spot(controlsSpot, [this] {
-            if (this->kit.is(bridgeRaised)) return false;
-            this->kit.zoomInto("kv_closeup_bridgecontrols", controlsSpot.centre);
-            return true;
-        }, Phases::all);
+        kit.spot(
+            walkwaySpot, [this] { walkway(); }, Phases::all);
+        water_->spot(MaskedImage{"images/kv_waterfall_creektrigger.png",
+                                 "images/kv_waterfall_creektriggermask.jpg",
+                                 {480, 510},
+                                 Size{1440, 176}});
+        kit.spot(
+            controlsSpot,
+            [this] {
+                if (this->kit.is(bridgeRaised)) return false;
+                this->kit.zoomInto("kv_closeup_bridgecontrols", controlsSpot.centre);
+                return true;
+            },
+            Phases::all);
         kit.backStrip("kv_waterline");
 
-        kit.firstEntry(kit.is(bridgeRaised), bridgeRaisePlayed, 2000, [this](Done done) { raiseBridge(done); });
+        kit.firstEntry(kit.is(bridgeRaised), bridgeRaisePlayed, 2000,
+                       [this](Done done) { raiseBridge(done); });
         kit.holdFor(1500, [this] { startWater(); });
         kit.loopSound("kv_sfx_waterfall", 0.2);
         game.saveMapLocation(60);
@@ -100,10 +108,10 @@ class KvWaterfall : public KitScene {
     }
 
     void startWater() {
-        auto upper = kit.clip(numberedFiles("images/kv_waterfallwater1_", 1, 9, ".jpg", 2), {340, 340}, upperFallAt,
-                              upperFall_.get());
-        auto pool = kit.clip(numberedFiles("images/kv_waterfallwater2_", 1, 20, ".jpg", 2), {512, 102}, poolAt,
-                             pool_.get());
+        auto upper = kit.clip(numberedFiles("images/kv_waterfallwater1_", 1, 9, ".jpg", 2), {340, 340},
+                              upperFallAt, upperFall_.get());
+        auto pool = kit.clip(numberedFiles("images/kv_waterfallwater2_", 1, 20, ".jpg", 2), {512, 102},
+                             poolAt, pool_.get());
         pool->xScale = 2.75f;
         pool->yScale = 1.8f;
         upper->play({.time = 550, .loop = 0});

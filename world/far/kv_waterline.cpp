@@ -20,10 +20,30 @@ class KvWaterline : public KitScene {
         Pos splash;
     };
     static constexpr std::array<Goose, 4> geese{{
-        {"images/kv_waterline_goose1.png", {113, 562}, 206, "images/kv_waterline_goose1r.png", 117, {120, 405}},
-        {"images/kv_waterline_goose2.png", {212, 632}, 402, "images/kv_waterline_goose2r.png", 212, {220, 480}},
-        {"images/kv_waterline_goose3.png", {338, 664}, 84, "images/kv_waterline_goose3r.png", 350, {348, 500}},
-        {"images/kv_waterline_goose4.png", {484, 624}, 239, "images/kv_waterline_goose4r.png", 486, {496, 480}},
+        {"images/kv_waterline_goose1.png",
+         {113, 562},
+         206,
+         "images/kv_waterline_goose1r.png",
+         117,
+         {120, 405}},
+        {"images/kv_waterline_goose2.png",
+         {212, 632},
+         402,
+         "images/kv_waterline_goose2r.png",
+         212,
+         {220, 480}},
+        {"images/kv_waterline_goose3.png",
+         {338, 664},
+         84,
+         "images/kv_waterline_goose3r.png",
+         350,
+         {348, 500}},
+        {"images/kv_waterline_goose4.png",
+         {484, 624},
+         239,
+         "images/kv_waterline_goose4r.png",
+         486,
+         {496, 480}},
     }};
     static constexpr Pos leverUp{666, 118};
     static constexpr Pos leverDown{681, 324};
@@ -53,27 +73,32 @@ class KvWaterline : public KitScene {
         kit.image("images/kv_waterline_shadow.png", {480, 316}, sceneArtSize)->alpha = 0.8f;
         auto figures = kit.maskedGroup("images/kv_waterline_goosegroupmask.jpg");
         for (std::size_t i = 0; i < geese.size(); ++i)
-            figures_[i] = kit.image(geese[i].figure, down ? Pos{geese[i].lowered.x, geese[i].raisedY} : geese[i].lowered,
-                                    {}, figures.get());
+            figures_[i] = kit.image(geese[i].figure,
+                                    down ? Pos{geese[i].lowered.x, geese[i].raisedY} : geese[i].lowered, {},
+                                    figures.get());
         for (std::size_t i = 0; i < geese.size(); ++i) {
             const bool second = i == 1 && down;
-            reflections_[i] = kit.image(geese[i].reflection, {geese[i].reflectionX, second ? 532.f : geese[i].lowered.y});
+            reflections_[i] =
+                kit.image(geese[i].reflection, {geese[i].reflectionX, second ? 532.f : geese[i].lowered.y});
             reflections_[i]->alpha = second ? 0.3f : 0.f;
             reflections_[i]->filter = {.kind = platform::FilterKind::wobble, .amplitude = 10};
         }
         auto& display = game.engine.display;
         const auto sheet = display.newImageSheet("images/kv_imagesheet_splash.png", 142, 158, 10);
         for (std::size_t i = 0; i < geese.size(); ++i) {
-            splashes_[i] = display.newSprite(&kit.view(), sheet,
-                                             {{.name = "splash", .start = 1, .count = 10, .time = 400, .loopCount = 1}});
+            splashes_[i] =
+                display.newSprite(&kit.view(), sheet,
+                                  {{.name = "splash", .start = 1, .count = 10, .time = 400, .loopCount = 1}});
             splashes_[i]->x = geese[i].splash.x;
             splashes_[i]->y = geese[i].splash.y;
             splashes_[i]->alpha = 0;
         }
         if (kit.is(bridgeRaised)) kit.image("images/kv_waterline_smallbridge.png", {849, 123});
         water_.emplace(kit);
-        water_->spot(MaskedImage{"images/kv_waterline_creektrigger.png", "images/kv_waterline_creektriggermask.jpg",
-                                 {280, 510}, Size{1056, 350}});
+        water_->spot(MaskedImage{"images/kv_waterline_creektrigger.png",
+                                 "images/kv_waterline_creektriggermask.jpg",
+                                 {280, 510},
+                                 Size{1056, 350}});
         kit.backStrip("kv_woods5");
 
         kit.holdFor(1500, [this] { startWater(); });
@@ -85,7 +110,8 @@ class KvWaterline : public KitScene {
     }
 
     void startWater() {
-        auto upper = kit.clip(numberedFiles("images/kv_waterlinewater1_", 1, 9, ".jpg", 2), {104, 112}, upperWaterAt);
+        auto upper =
+            kit.clip(numberedFiles("images/kv_waterlinewater1_", 1, 9, ".jpg", 2), {104, 112}, upperWaterAt);
         auto lower = kit.clip(numberedFiles("images/kv_waterlinewater2_", 1, 10, ".jpg", 2), {460, 182},
                               lowerWaterAt, lowerWater_.get());
         lower->xScale = 2.4f;
@@ -109,8 +135,8 @@ class KvWaterline : public KitScene {
         for (std::size_t i = 0; i < geese.size(); ++i)
             kit.to(figures_[i], {{Prop::y, down ? geese[i].raisedY : geese[i].lowered.y}}, move);
         // Reflections 1, 3 and 4 flash up on the way and end unseen; the second one is the one that stays.
-        const std::array<float, 4> heights = down ? std::array<float, 4>{562, 532, 664, 624}
-                                                  : std::array<float, 4>{462, 632, 564, 524};
+        const std::array<float, 4> heights =
+            down ? std::array<float, 4>{562, 532, 664, 624} : std::array<float, 4>{462, 632, 564, 524};
         for (std::size_t i = 0; i < geese.size(); ++i) kit.to(reflections_[i], {{Prop::y, heights[i]}}, move);
         kit.to(reflections_[1], {{Prop::alpha, down ? 0.3f : 0.f}}, move);
         for (std::size_t i : {0u, 3u}) flash(reflections_[i], 0, 500, 500);
@@ -140,7 +166,8 @@ class KvWaterline : public KitScene {
             s->play();
             kit.to(s, {{Prop::alpha, 1}}, {.time = 100});
             kit.to(s, {{Prop::alpha, 0}}, {.time = 200, .delay = 200});
-            kit.to(s, {{Prop::xScale, 1.5f}, {Prop::y, geese[i].splash.y + 5}}, {.time = 1000, .ease = Ease::outElastic});
+            kit.to(s, {{Prop::xScale, 1.5f}, {Prop::y, geese[i].splash.y + 5}},
+                   {.time = 1000, .ease = Ease::outElastic});
         }
     }
 

@@ -11,7 +11,8 @@ platform::Ptr<platform::Image> additive(SceneKit& kit, const std::string& file, 
 }
 }  // namespace
 
-SafeSparks::SafeSparks(SceneKit& kit, Pos glowAt, float glowScale, Pos groupAt, float groupScale) : kit_(kit) {
+SafeSparks::SafeSparks(SceneKit& kit, Pos glowAt, float glowScale, Pos groupAt, float groupScale)
+    : kit_(kit) {
     glow = additive(kit, "images/kv_closeup_safewires_sparkglow.png", glowAt, nullptr, Size{454, 462});
     glow->xScale = glow->yScale = glowScale;
     group = kit.group();
@@ -19,8 +20,8 @@ SafeSparks::SafeSparks(SceneKit& kit, Pos glowAt, float glowScale, Pos groupAt, 
     group->y = groupAt.y;
     group->xScale = group->yScale = groupScale;
     for (int n = 0; n < 3; ++n)
-        sparks[n] = additive(kit, "images/kv_closeup_safewires_spark" + std::to_string(n + 1) + ".png", {250, 280},
-                             group.get());
+        sparks[n] = additive(kit, "images/kv_closeup_safewires_spark" + std::to_string(n + 1) + ".png",
+                             {250, 280}, group.get());
 }
 
 void SafeSparks::start(double volume) {
@@ -36,7 +37,8 @@ void SafeSparks::start(double volume) {
         loop.to(first, {{Prop::alpha, 1}}, {.time = 50, .delay = d});
         loop.to(first, {{Prop::alpha, 0}}, {.time = 50, .delay = d + 100});
         loop.to(second, {{Prop::alpha, 1}}, {.time = 50, .delay = d + 200});
-        loop.to(second, {{Prop::alpha, 0}}, {.time = 200, .delay = d + 250, .onComplete = [&loop] { loop.next(); }});
+        loop.to(second, {{Prop::alpha, 0}},
+                {.time = 200, .delay = d + 250, .onComplete = [&loop] { loop.next(); }});
         loop.to(glow, {{Prop::alpha, 0.8f}}, {.time = 50, .delay = d});
         loop.to(glow, {{Prop::alpha, 0.5f}}, {.time = 50, .delay = d + 100});
         loop.to(glow, {{Prop::alpha, 1}}, {.time = 50, .delay = d + 200});

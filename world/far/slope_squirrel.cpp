@@ -78,11 +78,14 @@ void SlopeSquirrel::leap(Leap kind) {
     double landing = 650;
     if (kind == Leap::bounce) {
         landing = 750;
-        kit_.to(leaping, {{Prop::x, 20}, {Prop::y, -250}, {Prop::rotation, -10}}, {.time = 400, .ease = Ease::outQuad});
+        kit_.to(leaping, {{Prop::x, 20}, {Prop::y, -250}, {Prop::rotation, -10}},
+                {.time = 400, .ease = Ease::outQuad});
         kit_.to(leaping, {{Prop::x, 35}, {Prop::y, -30}}, {.time = 400, .delay = 400, .ease = Ease::inQuad});
     } else {
-        kit_.to(leaping, {{Prop::y, kind == Leap::high ? -200.f : -140.f}}, {.time = 400, .ease = Ease::outQuad});
-        kit_.to(leaping, {{Prop::y, -30}, {Prop::rotation, -10}}, {.time = 350, .delay = 350, .ease = Ease::inQuad});
+        kit_.to(leaping, {{Prop::y, kind == Leap::high ? -200.f : -140.f}},
+                {.time = 400, .ease = Ease::outQuad});
+        kit_.to(leaping, {{Prop::y, -30}, {Prop::rotation, -10}},
+                {.time = 350, .delay = 350, .ease = Ease::inQuad});
     }
     for (const auto& part : {shadow, tail, body})
         kit_.to(part, {{Prop::alpha, 1}}, {.time = fade, .delay = landing});
@@ -98,11 +101,11 @@ void SlopeSquirrel::hops(std::vector<Pos> targets, std::size_t next) {
     kit_.to(tail, {{Prop::y, -28}}, {.time = 200});
     kit_.to(tail, {{Prop::y, 12}}, {.time = 200, .delay = 200});
     kit_.to(shadow, {{Prop::xScale, 0.8f}, {Prop::yScale, 0.5f}, {Prop::alpha, 0.4f}}, {.time = 200});
-    kit_.to(shadow, {{Prop::xScale, 1}, {Prop::yScale, 0.6f}, {Prop::alpha, 0.6f}}, {.time = 200, .delay = 200});
+    kit_.to(shadow, {{Prop::xScale, 1}, {Prop::yScale, 0.6f}, {Prop::alpha, 0.6f}},
+            {.time = 200, .delay = 200});
     const Pos target = targets[next];
-    moveGroup(target, 400, [this, targets = std::move(targets), next]() mutable {
-        hops(std::move(targets), next + 1);
-    });
+    moveGroup(target, 400,
+              [this, targets = std::move(targets), next]() mutable { hops(std::move(targets), next + 1); });
 }
 
 void SlopeSquirrel::restDraw() {
@@ -125,7 +128,8 @@ void SlopeSquirrel::leapOntoPlunger() {
 // The squirrel sinks with the plunger.
 void SlopeSquirrel::press() {
     pressSlopePlunger(kit_, plunger_);
-    kit_.to(group, {{Prop::y, 347}}, {.time = 500, .ease = Ease::inQuad, .onComplete = [this] { plungerDraw(); }});
+    kit_.to(group, {{Prop::y, 347}},
+            {.time = 500, .ease = Ease::inQuad, .onComplete = [this] { plungerDraw(); }});
 }
 
 void SlopeSquirrel::release(bool sound) { releaseSlopePlunger(kit_, plunger_, sound); }

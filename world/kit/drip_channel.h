@@ -20,9 +20,9 @@ struct Drip {
 };
 
 struct DripTiming {
-    float startY = -100;              // where the drop waits, above the scene
+    float startY = -100;                 // where the drop waits, above the scene
     int waitMin = 1000, waitMax = 3000;  // ms, both included
-    double fall = 1200, vanish = 50;  // ms
+    double fall = 1200, vanish = 50;     // ms
 };
 
 class DripChannel {

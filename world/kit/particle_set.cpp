@@ -6,8 +6,8 @@ ParticleSet::ParticleSet(SceneKit& kit) : kit_(kit) {
     kit_.onCleanUp([this] { clear(); });
 }
 
-platform::Ptr<platform::Emitter> ParticleSet::emitter(const std::string& name, platform::Group* parent, Pos at,
-                                                      float heading, bool loop) {
+platform::Ptr<platform::Emitter> ParticleSet::emitter(const std::string& name, platform::Group* parent,
+                                                      Pos at, float heading, bool loop) {
     cleared_ = false;
     return kit_.game.engine.particles.createEmitter(name, parent ? parent : &kit_.view(), at.x, at.y,
                                                     particleDirection(heading), loop);
@@ -17,8 +17,8 @@ void ParticleSet::type(const std::string& name, platform::ParticleType type) {
     kit_.game.engine.particles.createType(name, std::move(type));
 }
 
-void ParticleSet::feed(const std::string& emitterName, const std::string& typeName, float rate, double duration,
-                       double delay) {
+void ParticleSet::feed(const std::string& emitterName, const std::string& typeName, float rate,
+                       double duration, double delay) {
     kit_.game.engine.particles.attach(emitterName, typeName, rate, duration, delay);
 }
 
