@@ -3,6 +3,7 @@
 // waterline's lever.
 #include <fstream>
 
+#include "world/far/box_trap.h"
 #include "world/far/slope_squirrel.h"
 #include "world_fixture.h"
 
@@ -162,8 +163,20 @@ TEST_F(CreekFarTest, TheTrapIsSetByAnyTapAndBaitedWithTheCookie) {
     EXPECT_TRUE(w().holds(cookie));  // this tap only sets it
     EXPECT_EQ(w().busy(), 0);
     w().wait(1700);
-    // The propped box's shadow ends as every later visit draws it.
+    // The propped box's shadow ends as every later visit draws it, and so do its faces.
     EXPECT_NEAR(w().alphaOf("images/kv_closeup_boxtrap_shadow.jpg"), 0.3f, 1e-4);
+    const std::pair<TrapFace, const char*> faces[] = {{TrapFace::bottom, "boxbottom"},
+                                                      {TrapFace::top, "boxtop"},
+                                                      {TrapFace::front, "boxfront"},
+                                                      {TrapFace::side, "boxside"}};
+    for (const auto& [face, name] : faces) {
+        const auto shown = w().find(std::string("images/kv_closeup_boxtrap_") + name + ".jpg")->path;
+        const auto propped = trapCorners(face, TrapPose::propped);
+        EXPECT_NEAR(shown.x1, propped.x1, 1e-3) << name;
+        EXPECT_NEAR(shown.y2, propped.y2, 1e-3) << name;
+        EXPECT_NEAR(shown.x3, propped.x3, 1e-3) << name;
+        EXPECT_NEAR(shown.y4, propped.y4, 1e-3) << name;
+    }
     w().select(gateKey);
     tap({480, 320});
     EXPECT_FALSE(w().is(trapBaited));
