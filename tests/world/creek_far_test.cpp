@@ -73,6 +73,33 @@ TEST_F(CreekFarTest, ATapWhileTheSquirrelIsOnThePlungerScaresItOffFirst) {
     EXPECT_EQ(w().scene(), "kv_closeup_detonator");
 }
 
+TEST_F(CreekFarTest, TheSquirrelJumpsOffThePlungerRunsToTheFarSpotAndComesHome) {
+    // Onto the plunger and straight off again, a wait at the far spot, back home, and there it stays.
+    squirrelDraws({60, 100, 1, 100, 50});
+    w().enter("kv_abovecreek2");
+    const auto* squirrel = w().find("images/kv_abovecreek2_squirrel.png")->parent();
+    w().wait(1950);  // pressing the plunger down
+    EXPECT_EQ(squirrel->x, 780);
+    EXPECT_GT(squirrel->y, 300);
+    EXPECT_TRUE(w().playing("kv_sfx_pressplunger"));
+    w().wait(2750);  // waiting at the far spot, facing the slope again
+    EXPECT_EQ(squirrel->x, 100);
+    EXPECT_EQ(squirrel->y, 340);
+    EXPECT_EQ(squirrel->xScale, 1);
+    tap(plunger);  // it is far from the plunger
+    EXPECT_EQ(w().scene(), "kv_closeup_detonator");
+    // The same round again, to the end: home at the rest spot by 6700 ms, and waiting there.
+    w().wait(1100);
+    squirrelDraws({60, 100, 1, 100, 50});
+    w().enter("kv_abovecreek2");
+    squirrel = w().find("images/kv_abovecreek2_squirrel.png")->parent();
+    w().wait(4500);
+    EXPECT_EQ(squirrel->x, 100);
+    w().wait(2500);
+    EXPECT_EQ(squirrel->x, 470);
+    EXPECT_EQ(squirrel->y, 140);
+}
+
 TEST_F(CreekFarTest, SlopeTapsPointAtTheTrapWhileTheSquirrelIsFree) {
     w().enter("kv_abovecreek2");
     w().tap(200, 200);
