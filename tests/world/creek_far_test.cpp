@@ -23,8 +23,8 @@ class CreekFarTest : public WorldTest {
         };
     }
     // The saved line of a slot, as the next launch reads it.
-    std::string saved(int slot) {
-        std::ifstream in(dir.path() / "gamedata.txt");
+    std::string saved(int slot, const char* file = "gamedata.txt") {
+        std::ifstream in(dir.path() / file);
         std::string line;
         for (int n = 1; n <= slot && std::getline(in, line); ++n) {
         }
@@ -148,7 +148,7 @@ TEST_F(CreekFarTest, TheDetonatorFiresWithTheSquirrelCaughtAndTheDynamiteFixed) 
     // Saved at the tap, before the cutscene.
     EXPECT_TRUE(w().is(safeBlownOpen));
     EXPECT_EQ(saved(safeBlownOpen), "true");
-    EXPECT_EQ(w().game->removedHints[hintBlowOpenSafe], 0);
+    EXPECT_EQ(saved(hintBlowOpenSafe, "removedhints.txt"), "0");
     w().wait(750);
     EXPECT_EQ(w().scene(), "kv_closeup_detonator");
     w().wait(100);
