@@ -267,6 +267,12 @@ class SceneKit {
     // A transition owned by this visit.
     platform::TransitionId to(const platform::Ptr<platform::DisplayObject>& obj, PropTargets targets,
                               TweenOptions options = {});
+    // A wait inside an animation chain: a step without visible change, owned by this visit like its
+    // transitions, so cancelTransitions() ends it too.
+    platform::TransitionId wait(double ms, std::function<void()> then);
+    // Ends every transition and wait this visit started (idle loops included) where it stands, with no
+    // completions: a chain of steps stops at once (a startled animal dropping what it was doing).
+    void cancelTransitions();
     // A one-shot timer, dropped if it comes due after the visit.
     platform::TimerId after(double ms, std::function<void()> fn) { return scene.after(ms, std::move(fn)); }
     int random(int lo, int hi) { return game.engine.random.uniform(lo, hi); }
