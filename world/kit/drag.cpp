@@ -10,6 +10,7 @@ void makeDraggable(SceneKit& kit, const platform::Ptr<platform::DisplayObject>& 
     struct Hold {
         float restTurn = 0;
         Pos offset{};  // from the touch to the centre, in the scene's coordinates
+        platform::TransitionId lift = 0;
     };
     auto hold = std::make_shared<Hold>(Hold{.restTurn = picture->rotation});
     platform::Ref<platform::DisplayObject> ref = picture;
@@ -24,7 +25,7 @@ void makeDraggable(SceneKit& kit, const platform::Ptr<platform::DisplayObject>& 
                 input.setFocus(obj.get(), event.id);
                 obj->toFront();
                 hold->offset = {obj->x - at.x, obj->y - at.y};
-                kit.to(obj, {{Prop::xScale, settings.liftScale},
+                hold->lift = kit.to(obj, {{Prop::xScale, settings.liftScale},
                              {Prop::yScale, settings.liftScale},
                              {Prop::rotation, hold->restTurn + settings.liftTurn}},
                        {.time = settings.liftTime});
@@ -38,6 +39,7 @@ void makeDraggable(SceneKit& kit, const platform::Ptr<platform::DisplayObject>& 
             case TouchPhase::cancelled:
                 input.clearFocus(event.id);
                 hold->offset = {};
+                kit.game.engine.motion.cancel(hold->lift);  // put down at once, even while still rising
                 kit.to(obj, {{Prop::xScale, 1}, {Prop::yScale, 1}, {Prop::rotation, hold->restTurn}},
                        {.time = settings.dropTime});
                 break;
