@@ -92,7 +92,7 @@ TEST_F(CavesTest, OnlyTheCompleteNecklaceOpensTheLockAndThePanelSlidesOnTheNextE
     w().wait(700);
     EXPECT_EQ(w().scene(), "kv_closeup_heartlock");
     w().wait(150);
-    ASSERT_EQ(w().scene(), "kv_cave1");  // fading in
+    ASSERT_EQ(w().scene(), "kv_cave1");    // fading in
     EXPECT_TRUE(w().is(cavePanelPlayed));  // saved before it plays
     auto panel = w().findBuilt("images/kv_cave1_panel.png");
     EXPECT_EQ(panel->y, 135);
@@ -178,10 +178,18 @@ TEST_F(FinaleTest, SevenCaptionsOverFourPicturesPacedByTheButtonAlone) {
         EXPECT_EQ(w().busy(), 0);
         // Between the taps, just before the button is back: what the step shows by then.
         EXPECT_FALSE(tapAfter(back[tap - 1] + 300)) << "tap " << tap + 1 << " while faint";
-        if (tap == 3) EXPECT_EQ(w().alphaOf("images/kv_finale_bg2.jpg"), 1);
-        if (tap >= 3 && tap <= 4) EXPECT_EQ(caption(), "");  // no caption on screen
-        if (tap == 5) EXPECT_EQ(caption(), w().message(205));
-        if (tap == 6) EXPECT_EQ(caption(), w().message(206));
+        if (tap == 3) {
+            EXPECT_EQ(w().alphaOf("images/kv_finale_bg2.jpg"), 1);
+        }
+        if (tap >= 3 && tap <= 4) {
+            EXPECT_EQ(caption(), "");  // no caption on screen
+        }
+        if (tap == 5) {
+            EXPECT_EQ(caption(), w().message(205));
+        }
+        if (tap == 6) {
+            EXPECT_EQ(caption(), w().message(206));
+        }
         if (tap == 8) break;
         ASSERT_TRUE(tapAfter(150)) << "tap " << tap + 1;
     }
@@ -193,7 +201,7 @@ TEST_F(FinaleTest, SevenCaptionsOverFourPicturesPacedByTheButtonAlone) {
 
     ASSERT_TRUE(tapAfter(0));  // the ninth: the end
     EXPECT_TRUE(w().game->isOtherGames2);
-    EXPECT_FALSE(w().is(loveLettersGiven));     // a new game ...
+    EXPECT_FALSE(w().is(loveLettersGiven));      // a new game ...
     EXPECT_TRUE(w().is(superItemTutorialDone));  // ... that keeps the tutorials
     EXPECT_EQ(w().game->userSettings[lastRoomScene], "kv_frontofhouse");
     EXPECT_EQ(w().game->userSettings[continueAvailable], false);
@@ -205,7 +213,8 @@ TEST_F(FinaleTest, SevenCaptionsOverFourPicturesPacedByTheButtonAlone) {
     EXPECT_FALSE(onScreen(*w().game->hud.menuButton));
     w().wait(1000);
     const auto at = close.contentBounds();
-    w().run("tap-px " + std::to_string((at.xMin + at.xMax) / 2) + " " + std::to_string((at.yMin + at.yMax) / 2));
+    w().run("tap-px " + std::to_string((at.xMin + at.xMax) / 2) + " " +
+            std::to_string((at.yMin + at.yMax) / 2));
     w().wait(1300);
     EXPECT_EQ(w().scene(), "credits2");
     EXPECT_FALSE(w().game->isOtherGames2);

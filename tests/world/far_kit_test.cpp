@@ -1,7 +1,7 @@
 // The toolkit pieces of the far woods, through a scene of the suite's own: pictures drifting and wrapping
 // round, and a particle set started in a layer and cleared at once.
 #include "world/kit/drift.h"
-#include "world/kit/particle_set.h"
+#include "world/kit/particle_table.h"
 #include "world_fixture.h"
 
 namespace creek {
@@ -14,7 +14,7 @@ struct DriftProbe {
 };
 DriftProbe driftProbe;
 
-ParticleSet testSparks() {
+ParticleTable testSparks() {
     return {.types = {{"Spark", {.images = {"images/test_spark.png"}, .lifeTime = 1000}}},
             .emitters = {{"S1", {100, 100}, {{"Spark", 10}}}, {"S2", {300, 100}, {{"Spark", 5}}}}};
 }
@@ -31,8 +31,8 @@ class TestFarKit : public KitScene {
         drift(kit, {right}, {.dx = 1, .wrapAt = 100, .wrapTo = -50, .flipOnWrap = true});
         drift(kit, {left}, {.dx = -2, .wrapAt = 0, .wrapTo = 60});
         auto layer = kit.group();
-        startParticles(game.engine.particles, testSparks(), layer.get());
-        kit.onCleanUp([this] { clearParticles(game.engine.particles); });
+        startParticleTable(game.engine.particles, testSparks(), layer.get());
+        kit.onCleanUp([this] { clearAllParticles(game.engine.particles); });
         driftProbe = {right, left, layer};
     }
 };

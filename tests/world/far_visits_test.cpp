@@ -6,13 +6,36 @@
 namespace creek::test {
 
 namespace {
-const char* const farScenes[] = {
-    "kv_abovecreek1", "kv_closeup_geocache", "kv_closeup_wagon", "kv_firepit", "kv_closeup_firepit",
-    "kv_woods8", "kv_biketree", "kv_closeup_saddlebag", "kv_lookout", "kv_closeup_lookoutrock",
-    "kv_closeup_codestone", "kv_highpath3", "kv_closeup_buriedwing", "kv_highpath4", "kv_outsidecave",
-    "kv_closeup_outsidecavenook", "kv_cave1", "kv_closeup_cavedesk", "kv_closeup_heartlock", "kv_cave2",
-    "kv_beavertree", "kv_closeup_beavertree", "kv_acrossgorge", "kv_closeup_gorgenook", "kv_cliff",
-    "kv_closeup_lunchbox", "kv_closeup_rope", "kv_cliffface", "kv_closeup_cliffnook", "kv_finale"};
+const char* const farScenes[] = {"kv_abovecreek1",
+                                 "kv_closeup_geocache",
+                                 "kv_closeup_wagon",
+                                 "kv_firepit",
+                                 "kv_closeup_firepit",
+                                 "kv_woods8",
+                                 "kv_biketree",
+                                 "kv_closeup_saddlebag",
+                                 "kv_lookout",
+                                 "kv_closeup_lookoutrock",
+                                 "kv_closeup_codestone",
+                                 "kv_highpath3",
+                                 "kv_closeup_buriedwing",
+                                 "kv_highpath4",
+                                 "kv_outsidecave",
+                                 "kv_closeup_outsidecavenook",
+                                 "kv_cave1",
+                                 "kv_closeup_cavedesk",
+                                 "kv_closeup_heartlock",
+                                 "kv_cave2",
+                                 "kv_beavertree",
+                                 "kv_closeup_beavertree",
+                                 "kv_acrossgorge",
+                                 "kv_closeup_gorgenook",
+                                 "kv_cliff",
+                                 "kv_closeup_lunchbox",
+                                 "kv_closeup_rope",
+                                 "kv_cliffface",
+                                 "kv_closeup_cliffnook",
+                                 "kv_finale"};
 }  // namespace
 
 class FarVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
@@ -20,12 +43,14 @@ class FarVisitsTest : public WorldTest, public ::testing::WithParamInterface<boo
 TEST_P(FarVisitsTest, EveryScenePlaysAndLeavesCleanly) {
     launchWith({.platformName = "Mac OS X"});  // with the desktop's pointer listeners
     if (GetParam()) {
-        for (int slot : {geocacheLocated, geocacheLeavesCleared, geocacheDugUp, trackerTaken, wagonWheelFitted,
-                         wagonRolledDown, fireLit, waxPotOnFire, waxBrushTaken, harnessBuckleTaken, saddlebagOpened,
-                         handCrankTaken, paperOnCodeStone, pliersTaken, stonePanelOpened, goldenWingTaken,
-                         beaverTreeChopped, beaverTreeFallPlayed, lanternLit, bottleCap3Taken, vaseShard2Taken,
-                         loveLettersTaken, caveNecklaceTaken, heartLockOpened, cavePanelPlayed, gearHandleTaken,
-                         lunchboxTaken, ropeRigged, cliffMushroomTaken, safeBlownOpen})
+        for (int slot : {geocacheLocated,    geocacheLeavesCleared, geocacheDugUp,     trackerTaken,
+                         wagonWheelFitted,   wagonRolledDown,       fireLit,           waxPotOnFire,
+                         waxBrushTaken,      harnessBuckleTaken,    saddlebagOpened,   handCrankTaken,
+                         paperOnCodeStone,   pliersTaken,           stonePanelOpened,  goldenWingTaken,
+                         beaverTreeChopped,  beaverTreeFallPlayed,  lanternLit,        bottleCap3Taken,
+                         vaseShard2Taken,    loveLettersTaken,      caveNecklaceTaken, heartLockOpened,
+                         cavePanelPlayed,    gearHandleTaken,       lunchboxTaken,     ropeRigged,
+                         cliffMushroomTaken, safeBlownOpen})
             w().set(slot);
     }
     visitEach(farScenes);
@@ -36,7 +61,8 @@ TEST_P(FarVisitsTest, EveryScenePlaysAndLeavesCleanly) {
 // The first entries that play what a step elsewhere started: each plays once, and a visit cut short by the
 // suite leaves no input held.
 TEST_F(FarVisitsTest, FirstEntriesPlayOnceAndLeaveCleanly) {
-    for (int slot : {wagonWheelFitted, fireLit, waxPotOnFire, beaverTreeChopped, heartLockOpened}) w().set(slot);
+    for (int slot : {wagonWheelFitted, fireLit, waxPotOnFire, beaverTreeChopped, heartLockOpened})
+        w().set(slot);
     visitEach(std::vector<std::string>{"kv_abovecreek1", "kv_beavertree", "kv_cave1", "kv_firepit"});
     EXPECT_TRUE(w().is(wagonRolledDown));
     EXPECT_TRUE(w().is(beaverTreeFallPlayed));

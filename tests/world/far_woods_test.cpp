@@ -46,7 +46,8 @@ class FarWoodsTest : public WorldTest {
 // ---- The geocache and the wagon
 
 TEST_F(FarWoodsTest, TheDigSpotOpensOnlyOnceTheTrackerHasFoundTheCacheAndUntilItIsDugUp) {
-    for (auto [located, dugUp, opens] : {std::tuple{false, false, false}, {true, false, true}, {true, true, false}}) {
+    for (auto [located, dugUp, opens] :
+         {std::tuple{false, false, false}, {true, false, true}, {true, true, false}}) {
         w().set(geocacheLocated, located);
         w().set(geocacheDugUp, dugUp);
         into("kv_abovecreek1");
@@ -65,7 +66,7 @@ TEST_F(FarWoodsTest, ALeafDraggedAgainstTheEdgesStopsAtEachClamp) {
     EXPECT_EQ(leaf->x, -80);
     EXPECT_EQ(leaf->y, 28);
     EXPECT_EQ(w().engine->input.focus(), nullptr);  // let go at the end of the touch
-    w().tap(leaf->x, leaf->y + 100);                 // on top now: the next touch there is its own again
+    w().tap(leaf->x, leaf->y + 100);                // on top now: the next touch there is its own again
     w().touch("began", -40, 60);
     EXPECT_EQ(w().engine->input.focus(), leaf);
     w().touch("moved", 3000, 3000);
@@ -232,7 +233,9 @@ TEST_F(FarWoodsTest, EachVesselPutsTheFireOutAndEmptiesWhatItHeld) {
     };
     const std::vector<Case> cases = {
         {vaseOfWater, repairedVase, {vaseHoldsWater}, {sodaBottleHoldsWater}},
-        {vaseOfSugarWater, repairedVase, {vaseHoldsWater, vaseHoldsMapleSugar, sugarWaterMadeAtTree},
+        {vaseOfSugarWater,
+         repairedVase,
+         {vaseHoldsWater, vaseHoldsMapleSugar, sugarWaterMadeAtTree},
          {sodaBottleHoldsWater}},
         {sodaBottleOfWater, emptySodaBottle, {sodaBottleHoldsWater}, {vaseHoldsWater, vaseHoldsMapleSugar}},
     };

@@ -7,8 +7,9 @@ using platform::ParticleType;
 
 namespace {
 
-const std::vector<std::string> flameImages = {"images/flame12.png", "images/flame13.png", "images/flame14.png",
-                                              "images/flame15.png", "images/flame8.png"};
+const std::vector<std::string> flameImages = {"images/flame12.png", "images/flame13.png",
+                                              "images/flame14.png", "images/flame15.png",
+                                              "images/flame8.png"};
 
 // The flames burn from yellow to a deep red.
 ParticleType flame(float width, float height, float velocity) {
@@ -53,17 +54,17 @@ ParticleType smoke(float size, float velocity, float fadeIn, float radius) {
 
 }  // namespace
 
-ParticleSet firePitRoomFire() {
+ParticleTable firePitRoomFire() {
     return {.types = {{"Flame", flame(32, 128.f / 3, 10)}, {"Smoke", smoke(64, 30, 0.6f, 0)}},
             .emitters = {{"E1", {480, 380}, {{"Flame", 5}}}, {"E2", {400, 250}, {{"Smoke", 6}}}}};
 }
 
-ParticleSet firePitCloseUpFire() {
+ParticleTable firePitCloseUpFire() {
     return {.types = {{"Flame", flame(64, 128, 200)}, {"Smoke", smoke(256, 50, 0.3f, 140)}},
             .emitters = {{"E1", {550, 480}, {{"Flame", 5}, {"Smoke", 6}}}}};
 }
 
-ParticleSet firePitWaxBubbles() {
+ParticleTable firePitWaxBubbles() {
     return {.types = {{"WaxBubbles",
                        {.images = {"images/particle_waxbubble.png"},
                         .imageWidth = 38,
@@ -84,7 +85,7 @@ ParticleSet firePitWaxBubbles() {
 
 platform::Ptr<platform::Group> firePitRoomFireLayer(SceneKit& kit, platform::Group* parent) {
     auto layer = kit.maskedGroup("images/kv_firepit_particlegroupmask.jpg", sceneCentre, parent);
-    startParticles(kit.game.engine.particles, firePitRoomFire(), layer.get());
+    startParticleTable(kit.game.engine.particles, firePitRoomFire(), layer.get());
     return layer;
 }
 

@@ -3,17 +3,17 @@
 // station (kv_woods2) show the room's fire in the distance, the same set in a smaller layer.
 #pragma once
 
-#include "world/kit/particle_set.h"
+#include "world/kit/particle_table.h"
 #include "world/kit/scene_kit.h"
 
 namespace creek {
 
 // "Flame" from "E1" at (480, 380) and "Smoke" from "E2" at (400, 250).
-ParticleSet firePitRoomFire();
+ParticleTable firePitRoomFire();
 // "Flame" and "Smoke" both from "E1" at (550, 480).
-ParticleSet firePitCloseUpFire();
+ParticleTable firePitCloseUpFire();
 // "WaxBubbles" from "E2" at (520, 280).
-ParticleSet firePitWaxBubbles();
+ParticleTable firePitWaxBubbles();
 
 // The room's fire as kv_firepit shows it: a layer masked by the room's particle mask, holding both emitters,
 // running; the caller places, scales and fades the layer and clears the particles in its cleanUp().

@@ -16,8 +16,10 @@ IdleLoop& chaseLights(SceneKit& kit, const GeocacheLights& lights, std::function
             loop.to(lights[k], {{Prop::alpha, on}}, {.time = 200, .delay = 200 + 400.0 * k});
             const bool last = k + 1 == lights.size();
             loop.to(lights[k], {{Prop::alpha, 0}},
-                    {.time = 400, .delay = 1600, .onComplete = last ? std::function<void()>([&loop] { loop.next(); })
-                                                                    : std::function<void()>()});
+                    {.time = 400,
+                     .delay = 1600,
+                     .onComplete =
+                         last ? std::function<void()>([&loop] { loop.next(); }) : std::function<void()>()});
         }
     });
 }

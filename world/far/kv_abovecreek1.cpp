@@ -26,8 +26,8 @@ class KvAbovecreek1 : public KitScene {
         kit.background("images/kv_abovecreek1_bg.jpg");
         kit.overlay("images/kv_abovecreek1_geocache1.jpg", digSpot.centre, cleared && !dugUp);
         kit.overlay("images/kv_abovecreek1_geocache2.jpg", digSpot.centre, cleared && dugUp);
-        auto lights = geocacheLights(kit, "images/kv_abovecreek1_led", {digSpot.centre, digSpot.centre,
-                                                                        digSpot.centre, digSpot.centre});
+        auto lights = geocacheLights(kit, "images/kv_abovecreek1_led",
+                                     {digSpot.centre, digSpot.centre, digSpot.centre, digSpot.centre});
         kit.overlay("images/kv_abovecreek1_wagon1.jpg", wagonSpot.box.centre, !fitted);
         if (fitted && !rolled) wagon_ = rollingWagon(kit);
         kit.overlay("images/kv_abovecreek1_boxtrap1.jpg", {180, 75},
@@ -73,7 +73,8 @@ class KvAbovecreek1 : public KitScene {
     // Down the bank, rattling harder and harder, and off the bottom right into the creek.
     void roll(const Done& done) {
         game.playSFX("kv_sfx_rollwagon");
-        auto& rattle = kit.shake(wagon_.inner, {.amplitude = 0.025f, .change = 0.025f, .rangeX = 0, .rangeY = 2});
+        auto& rattle =
+            kit.shake(wagon_.inner, {.amplitude = 0.025f, .change = 0.025f, .rangeX = 0, .rangeY = 2});
         const TweenOptions down{.time = 2200, .ease = Ease::inQuad};
         kit.to(wagon_.handle, {{Prop::x, -60}, {Prop::y, 60}}, down);
         kit.to(wagon_.rearAxle, {{Prop::x, -280}, {Prop::y, -30}}, down);

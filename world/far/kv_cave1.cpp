@@ -24,8 +24,9 @@ class KvCave1 : public KitScene {
         platform::Ptr<platform::Image> panel;
         if (kit.is(heartLockOpened)) {
             kit.image("images/kv_cave1_hole.jpg", {671, 130}, {}, hole.get());
-            panel = kit.image("images/kv_cave1_panel.png",
-                              {panelShut.x, kit.is(cavePanelPlayed) ? panelDownY : panelShut.y}, {}, hole.get());
+            panel =
+                kit.image("images/kv_cave1_panel.png",
+                          {panelShut.x, kit.is(cavePanelPlayed) ? panelDownY : panelShut.y}, {}, hole.get());
         }
 
         kit.spot(deskSpot, [&kit] {
@@ -40,7 +41,8 @@ class KvCave1 : public KitScene {
                 kit.zoomInto("kv_closeup_heartlock", lockSpot.centre);
         });
         // Remarks on the cave's walls; they let the touch on to what lies beneath.
-        for (const Box& box : {Box{100, 120, {760, 200}}, Box{120, 100, {840, 300}}, Box{120, 100, {420, 250}}})
+        for (const Box& box :
+             {Box{100, 120, {760, 200}}, Box{120, 100, {840, 300}}, Box{120, 100, {420, 250}}})
             remark(box, 151);
         remark(Box{160, 200, {300, 380}}, 152);
         remark(Box{160, 470, {140, 280}}, 153);
@@ -61,10 +63,11 @@ class KvCave1 : public KitScene {
     void slidePanel(const platform::Ptr<platform::Image>& panel, const Done& done) {
         game.playSFX("kv_sfx_open_cavepanel");
         auto& rumble = kit.shake(kit.scene.view, {.amplitude = 0, .change = 0.03f});
-        kit.to(panel, {{Prop::y, panelDownY}}, {.time = 1500, .ease = Ease::inQuad, .onComplete = [&rumble, done] {
-                   rumble.stopAtRest();
-                   done();
-               }});
+        kit.to(panel, {{Prop::y, panelDownY}},
+               {.time = 1500, .ease = Ease::inQuad, .onComplete = [&rumble, done] {
+                    rumble.stopAtRest();
+                    done();
+                }});
     }
 };
 

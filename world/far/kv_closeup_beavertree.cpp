@@ -11,14 +11,16 @@ class KvCloseupBeavertree : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_beavertree_bg.jpg");
         auto swing = kit.maskedGroup("images/kv_closeup_beavertree_hatchetgroupmask.jpg");
-        hatchet_ = kit.overlay("images/kv_closeup_beavertree_hatchet.png", {-100, 309}, false, {}, swing.get());
+        hatchet_ =
+            kit.overlay("images/kv_closeup_beavertree_hatchet.png", {-100, 309}, false, {}, swing.get());
         hatchet_->rotation = -20;
-        kit.useSpot(kit.shape(FullScreen{}),
-                    {.done = [&kit] { return kit.is(beaverTreeChopped); },
-                     .emptyHand = [this] { game.popText(10); },
-                     .accepts = {{.item = hatchet, .hint = hintCrossGorge, .slot = beaverTreeChopped, .then = [this] {
-                                      this->kit.oneShot([this](Done done) { chop(done); });
-                                  }}}});
+        kit.useSpot(
+            kit.shape(FullScreen{}),
+            {.done = [&kit] { return kit.is(beaverTreeChopped); },
+             .emptyHand = [this] { game.popText(10); },
+             .accepts = {{.item = hatchet, .hint = hintCrossGorge, .slot = beaverTreeChopped, .then = [this] {
+                              this->kit.oneShot([this](Done done) { chop(done); });
+                          }}}});
     }
 
     // One swing of the hatchet, `at` ms after the tap: drawn back over `back` ms, then brought down in 400.
@@ -47,9 +49,10 @@ class KvCloseupBeavertree : public KitScene {
     void blow() {
         game.playSFX("kv_sfx_choptree");
         auto view = kit.scene.view;
-        kit.to(view, {{Prop::x, float(kit.random(20, 40))}}, {.time = 100, .onComplete = [this, view] {
-                   kit.to(view, {{Prop::x, 0}}, {.time = 500, .ease = Ease::outElastic});
-               }});
+        kit.to(view, {{Prop::x, float(kit.random(20, 40))}},
+               {.time = 100, .onComplete = [this, view] {
+                    kit.to(view, {{Prop::x, 0}}, {.time = 500, .ease = Ease::outElastic});
+                }});
     }
 
     platform::Ptr<platform::Image> hatchet_;

@@ -10,9 +10,11 @@ class KvCloseupCliffnook : public KitScene {
   private:
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_cliffnook_bg.jpg");
-        kit.emptiedTakeSpot("images/kv_closeup_cliffnook_mushroom.jpg", {473, 287},
-                            {.slot = cliffMushroomTaken, .item = poisonousMushroom, .line = 13,
-                             .then = [&kit] { kit.solveHint(hintPickCliffMushroom); }});
+        kit.emptiedTakeSpot(
+            "images/kv_closeup_cliffnook_mushroom.jpg", {473, 287},
+            {.slot = cliffMushroomTaken, .item = poisonousMushroom, .line = 13, .then = [&kit] {
+                 kit.solveHint(hintPickCliffMushroom);
+             }});
     }
 };
 

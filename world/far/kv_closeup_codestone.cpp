@@ -10,16 +10,17 @@ class KvCloseupCodestone : public KitScene {
   private:
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_codestone_bg.jpg");
-        auto paper = kit.overlay("images/kv_closeup_codestone_paper.jpg", {473, 250}, kit.is(paperOnCodeStone),
-                                 Size{854, 500});
-        kit.useSpot(kit.shape(FullScreen{}),
-                    {.done = [&kit] { return kit.is(paperOnCodeStone); },
-                     .emptyHand = [this] { game.popText(95); },
-                     .accepts = {{.item = foldedPaper, .hint = hintFindMusicCode, .slot = paperOnCodeStone,
-                                  .then = [this, paper] {
-                                      paper->alpha = 1;
-                                      game.playSFX("kv_sfx_place_codestonepaper");
-                                  }}}});
+        auto paper = kit.overlay("images/kv_closeup_codestone_paper.jpg", {473, 250},
+                                 kit.is(paperOnCodeStone), Size{854, 500});
+        kit.useSpot(kit.shape(FullScreen{}), {.done = [&kit] { return kit.is(paperOnCodeStone); },
+                                              .emptyHand = [this] { game.popText(95); },
+                                              .accepts = {{.item = foldedPaper,
+                                                           .hint = hintFindMusicCode,
+                                                           .slot = paperOnCodeStone,
+                                                           .then = [this, paper] {
+                                                               paper->alpha = 1;
+                                                               game.playSFX("kv_sfx_place_codestonepaper");
+                                                           }}}});
     }
 };
 

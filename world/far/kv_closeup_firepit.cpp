@@ -30,7 +30,8 @@ class KvCloseupFirepit : public KitScene {
         flames_ = kit.maskedGroup("images/kv_closeup_firepit_particlegroupmask.jpg");
         pot_ = kit.overlay("images/kv_closeup_firepit_pot.jpg", sceneCentre, pot, Size{1136, 726});
         game.engine.display.setMask(*pot_, "images/kv_closeup_firepit_potmask.jpg");
-        brush_ = kit.overlay("images/kv_closeup_firepit_brush.png", {590, 185}, pot && !kit.is(waxBrushTaken));
+        brush_ =
+            kit.overlay("images/kv_closeup_firepit_brush.png", {590, 185}, pot && !kit.is(waxBrushTaken));
         tendril_ = kit.overlay("images/kv_closeup_firepit_tendril.png", {}, false, Size{282, 630});
         SceneKit::anchor(*tendril_, 0.5f, 1, {470, 540});
         tendril_->yScale = 0.5f;
@@ -57,8 +58,10 @@ class KvCloseupFirepit : public KitScene {
     void emptyHand() {
         const bool pot = kit.is(waxPotOnFire), brushTaken = kit.is(waxBrushTaken);
         if (!kit.is(fireLit)) {
-            if (!pot) game.popText(7);
-            else if (!brushTaken) game.popText(4);
+            if (!pot)
+                game.popText(7);
+            else if (!brushTaken)
+                game.popText(4);
         } else if (pot && !brushTaken) {
             kit.take({.slot = waxBrushTaken, .item = waxBrush, .line = 5, .hide = brush_});
         }
@@ -94,13 +97,13 @@ class KvCloseupFirepit : public KitScene {
     }
 
     void startFire() {
-        startParticles(game.engine.particles, firePitCloseUpFire(), flames_.get());
+        startParticleTable(game.engine.particles, firePitCloseUpFire(), flames_.get());
         kit.loopSound("kv_sfx_fire", 0.5);
         if (kit.is(waxPotOnFire)) startBubbles();
     }
 
     void startBubbles() {
-        startParticles(game.engine.particles, firePitWaxBubbles(), bubbles_.get());
+        startParticleTable(game.engine.particles, firePitWaxBubbles(), bubbles_.get());
         kit.loopSound("kv_sfx_boilingwax", 0.7);
     }
 
@@ -112,13 +115,13 @@ class KvCloseupFirepit : public KitScene {
         game.saveGameData();
         game.stopLoopingSFX("kv_sfx_fire");
         if (kit.is(waxPotOnFire)) game.stopLoopingSFX("kv_sfx_boilingwax");
-        clearParticles(game.engine.particles);
+        clearAllParticles(game.engine.particles);
         tendril_->yScale = 0.5f;
     }
 
     void cleanUpScene() override {
         if (!kit.is(fireLit)) return;
-        clearParticles(game.engine.particles);
+        clearAllParticles(game.engine.particles);
         still_->alpha = 1;
     }
 

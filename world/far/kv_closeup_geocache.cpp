@@ -16,7 +16,7 @@ class KvCloseupGeocache : public KitScene {
         {600, 371}, {580, 350}, {500, 200}, {492, 330}, {505, 475}, {500, 330}, {500, 400},
         {550, 500}, {600, 600}, {700, 600}, {350, 500}, {360, 700}, {400, 400}, {200, 400},
         {150, 300}, {800, 590}, {760, 550}, {575, 600}, {400, 610}, {250, 550}, {200, 600},
-        {550, 380}, {600, 400}, {450, 150}, {100, 100}, {50, 320}, {450, 400}, {150, 500},
+        {550, 380}, {600, 400}, {450, 150}, {100, 100}, {50, 320},  {450, 400}, {150, 500},
     }};
     // The leaf's 400 x 256 box stays within x -280 to 1236 and y -100 to 826.
     static constexpr std::pair<float, float> leafX{-80, 1036}, leafY{28, 698};
@@ -44,10 +44,12 @@ class KvCloseupGeocache : public KitScene {
 
     void scatterLeaves() {
         for (const Pos& centre : leafCentres) {
-            auto leaf = kit.image("images/kv_closeup_geocache_leaf1.jpg", centre, Size{400, 256}, leafLayer_.get());
+            auto leaf =
+                kit.image("images/kv_closeup_geocache_leaf1.jpg", centre, Size{400, 256}, leafLayer_.get());
             game.engine.display.setMask(*leaf, "images/kv_closeup_geocache_leaf1mask.jpg");
             leaf->rotation = float(kit.random(0, 360));
-            leaf->tint = {kit.random(90, 100) / 100.f, kit.random(90, 100) / 100.f, kit.random(90, 100) / 100.f, 1};
+            leaf->tint = {kit.random(90, 100) / 100.f, kit.random(90, 100) / 100.f,
+                          kit.random(90, 100) / 100.f, 1};
             makeDraggable(kit, leaf, {.clampX = leafX, .clampY = leafY});
             leaves_.push_back({leaf, leaf->rotation});
         }

@@ -11,15 +11,16 @@ class KvCloseupHeartlock : public KitScene {
   private:
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_heartlock_bg.jpg");
-        necklace_ = kit.overlay("images/kv_closeup_heartlock_necklace.jpg", sceneCentre, kit.is(heartLockOpened),
-                                sceneArtSize);
-        kit.useSpot(kit.shape(FullScreen{}),
-                    {.done = [&kit] { return kit.is(heartLockOpened); },
-                     .emptyHand = [this] { game.popText(160); },
-                     .accepts = {{.item = heartNecklace,
-                                  .hint = hintOpenHiddenRoom,
-                                  .slot = heartLockOpened,
-                                  .then = [this] { this->kit.oneShot([this](Done done) { open(done); }); }}}});
+        necklace_ = kit.overlay("images/kv_closeup_heartlock_necklace.jpg", sceneCentre,
+                                kit.is(heartLockOpened), sceneArtSize);
+        kit.useSpot(
+            kit.shape(FullScreen{}),
+            {.done = [&kit] { return kit.is(heartLockOpened); },
+             .emptyHand = [this] { game.popText(160); },
+             .accepts = {{.item = heartNecklace,
+                          .hint = hintOpenHiddenRoom,
+                          .slot = heartLockOpened,
+                          .then = [this] { this->kit.oneShot([this](Done done) { open(done); }); }}}});
     }
 
     void open(const Done& done) {

@@ -37,8 +37,12 @@ class KvFinale : public KitScene {
     void onStep(StorySequence& seq, int step) {
         seq.buttonOut();
         switch (step) {
-            case 1: nextCaption(seq, 203); break;
-            case 2: nextCaption(seq, 204); break;
+            case 1:
+                nextCaption(seq, 203);
+                break;
+            case 2:
+                nextCaption(seq, 204);
+                break;
             case 3:
                 // The pictures tell the next part on their own.
                 seq.captionOut();
@@ -55,8 +59,12 @@ class KvFinale : public KitScene {
                 seq.captionBack(6000);
                 seq.buttonBack(6500);
                 break;
-            case 6: nextCaption(seq, 206); break;
-            case 7: nextCaption(seq, 207); break;
+            case 6:
+                nextCaption(seq, 206);
+                break;
+            case 7:
+                nextCaption(seq, 207);
+                break;
             case 8:
                 fourth_->xScale = fourth_->yScale = 3;
                 seq.fadeIn(fourth_, 500);
@@ -67,7 +75,8 @@ class KvFinale : public KitScene {
                         }});
                 nextCaption(seq, 208, 3000, 6500);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 

@@ -15,7 +15,8 @@ class KvFirepit : public KitScene {
         kit.background("images/kv_firepit_bg.jpg");
         still_ = kit.overlay("images/kv_firepit_fire.jpg", sceneCentre, false);
         kit.overlay("images/kv_firepit_pot.jpg", sceneCentre, kit.is(waxPotOnFire));
-        kit.overlay("images/kv_firepit_brush.jpg", sceneCentre, kit.is(waxPotOnFire) && !kit.is(waxBrushTaken));
+        kit.overlay("images/kv_firepit_brush.jpg", sceneCentre,
+                    kit.is(waxPotOnFire) && !kit.is(waxBrushTaken));
         if (kit.is(fireLit)) {
             firePitRoomFireLayer(kit);
             kit.loopSound("kv_sfx_fire", 0.3);
@@ -27,7 +28,7 @@ class KvFirepit : public KitScene {
 
     void cleanUpScene() override {
         if (!kit.is(fireLit)) return;
-        clearParticles(game.engine.particles);
+        clearAllParticles(game.engine.particles);
         still_->alpha = 0.5f;
     }
 

@@ -51,8 +51,10 @@ class KvWoods8 : public KitScene {
             return true;
         });
         kit.exit(Box{500, 600, {800, 240}}, "kv_biketree");
-        fill_->spot(MaskedImage{"images/kv_woods8_creektrigger.png", "images/kv_woods8_creektriggermask.jpg",
-                                {150, 540}, Size{780, 262}});
+        fill_->spot(MaskedImage{"images/kv_woods8_creektrigger.png",
+                                "images/kv_woods8_creektriggermask.jpg",
+                                {150, 540},
+                                Size{780, 262}});
         kit.backStrip("kv_safe2");
         // Armed once the buckle has slid down: the first tap anywhere takes it.
         kit.spot(FullScreen{}, [this, &kit] {
@@ -91,7 +93,9 @@ class KvWoods8 : public KitScene {
             const double time = loop.random(5000, 7000);
             loop.to(target_, {{Prop::rotation, angle}}, {.time = time, .ease = Ease::inQuad});
             loop.to(target_, {{Prop::rotation, 0}},
-                    {.time = time, .delay = time, .ease = Ease::outElastic, .onComplete = [&loop] { loop.next(); }});
+                    {.time = time, .delay = time, .ease = Ease::outElastic, .onComplete = [&loop] {
+                         loop.next();
+                     }});
         });
     }
 
@@ -105,8 +109,10 @@ class KvWoods8 : public KitScene {
         kit.to(target_, {{Prop::rotation, 0}}, {.time = 1000});
         kit.to(bow_, {{Prop::alpha, 1}}, {.time = 400});
         kit.to(arrow_, {{Prop::alpha, 1}}, {.time = 400});
-        kit.to(arrow_, {{Prop::x, 700}, {Prop::y, 350}}, {.time = 1000, .delay = 400, .ease = Ease::inOutQuad});
-        kit.to(rope_, {{Prop::x, 1700}, {Prop::y, 350}}, {.time = 1000, .delay = 400, .ease = Ease::inOutQuad});
+        kit.to(arrow_, {{Prop::x, 700}, {Prop::y, 350}},
+               {.time = 1000, .delay = 400, .ease = Ease::inOutQuad});
+        kit.to(rope_, {{Prop::x, 1700}, {Prop::y, 350}},
+               {.time = 1000, .delay = 400, .ease = Ease::inOutQuad});
         kit.to(bow_, {{Prop::alpha, 0}}, {.time = 400, .delay = 1500});
         kit.to(arrow_, {{Prop::x, 158}, {Prop::y, 210}, {Prop::xScale, 0.05f}, {Prop::yScale, 0.1f}},
                {.time = 600, .delay = 1500, .ease = Ease::inQuad});

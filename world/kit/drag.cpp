@@ -6,7 +6,8 @@ namespace creek {
 
 using platform::TouchPhase;
 
-void makeDraggable(SceneKit& kit, const platform::Ptr<platform::DisplayObject>& picture, DragSettings settings) {
+void makeDraggable(SceneKit& kit, const platform::Ptr<platform::DisplayObject>& picture,
+                   DragSettings settings) {
     struct Hold {
         float restTurn = 0;
         Pos offset{};  // from the touch to the centre, in the scene's coordinates
@@ -25,10 +26,11 @@ void makeDraggable(SceneKit& kit, const platform::Ptr<platform::DisplayObject>& 
                 input.setFocus(obj.get(), event.id);
                 obj->toFront();
                 hold->offset = {obj->x - at.x, obj->y - at.y};
-                hold->lift = kit.to(obj, {{Prop::xScale, settings.liftScale},
-                             {Prop::yScale, settings.liftScale},
-                             {Prop::rotation, hold->restTurn + settings.liftTurn}},
-                       {.time = settings.liftTime});
+                hold->lift = kit.to(obj,
+                                    {{Prop::xScale, settings.liftScale},
+                                     {Prop::yScale, settings.liftScale},
+                                     {Prop::rotation, hold->restTurn + settings.liftTurn}},
+                                    {.time = settings.liftTime});
                 break;
             case TouchPhase::moved:
                 input.setFocus(obj.get(), event.id);

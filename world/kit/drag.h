@@ -1,6 +1,6 @@
-// Dragging a picture about the scene with a finger (the leaves over the geocache): the touch that begins on it
-// keeps it (touch focus) until it ends, the picture is lifted (scaled up, turned a little) while it is held
-// and put down again when let go, and its centre stays inside a box.
+// Dragging a picture about the scene with a finger (the leaves over the geocache): the touch that begins on
+// it keeps it (touch focus) until it ends, the picture is lifted (scaled up, turned a little) while it is
+// held and put down again when let go, and its centre stays inside a box.
 //
 //     makeDraggable(kit, leaf, {.clampX = {-80, 1036}, .clampY = {28, 698}});
 //
@@ -23,6 +23,7 @@ struct DragSettings {
     std::string sound = "sfx_click";  // as the touch begins
 };
 
-void makeDraggable(SceneKit& kit, const platform::Ptr<platform::DisplayObject>& picture, DragSettings settings);
+void makeDraggable(SceneKit& kit, const platform::Ptr<platform::DisplayObject>& picture,
+                   DragSettings settings);
 
 }  // namespace creek
