@@ -7,12 +7,12 @@ std::vector<platform::Ptr<platform::Emitter>> startParticleTable(platform::Parti
                                                                  platform::Group* parent) {
     for (const auto& [name, type] : set.types) particles.createType(name, type);
     std::vector<platform::Ptr<platform::Emitter>> emitters;
-    for (const auto& spec : set.emitters) {
+    for (const auto& plan : set.emitters) {
         emitters.push_back(
-            particles.createEmitter(spec.name, parent, spec.at.x, spec.at.y, spec.direction, true));
-        for (const auto& feed : spec.feeds)
-            particles.attach(spec.name, feed.type, feed.rate, set.emission, 0);
-        particles.start(spec.name);
+            particles.createEmitter(plan.name, parent, plan.at.x, plan.at.y, plan.direction, true));
+        for (const auto& feed : plan.feeds)
+            particles.attach(plan.name, feed.type, feed.rate, set.emission, 0);
+        particles.start(plan.name);
     }
     particles.startUpdates();
     return emitters;
