@@ -255,8 +255,9 @@ TEST_F(WorldDFarPlay, TheNoteLeadsThroughTheFinaleToTheOtherTitlesAndTheCredits)
     EXPECT_TRUE(satchel(end).empty());
     EXPECT_EQ(end["unlockedMapLocations"], json({3}));
     EXPECT_EQ(tile(end), 3);
-    for (int n = 1; n <= 251; ++n)  // every flag back to false, but the box trap, which starts down
+    for (int n = 1; n <= 251; ++n) {  // every flag back to false, but the box trap, which starts down
         if (n != boxTrapDown) EXPECT_NE(end["gameData"][n - 1], true) << "slot " << n;
+    }
     EXPECT_TRUE(slot(end, boxTrapDown));
     EXPECT_TRUE(slot(end, flipTutorialDone));  // the tutorials seen stay seen
     for (int hint = 1; hint <= hintCount; ++hint) EXPECT_FALSE(solved(end, hint)) << "hint " << hint;
