@@ -2,7 +2,7 @@
 // cut so that the key falls into it, the wagon's rock pried into the dam so that the water carries the boat
 // off to the culvert grate, where the old key is taken out of it and opens the grate. Its steps in each of
 // the orders a player can take them, and each entry cut-scene played once.
-#include "creek_fixture.h"
+#include "chain_fixture.h"
 
 namespace creek::test {
 
@@ -11,7 +11,7 @@ constexpr platform::Point creek{900, 450}, keySpot{570, 260}, damSpot{630, 450},
     backStrip{480, 620}, leftSide{140, 383}, whole{480, 320};
 }  // namespace
 
-class BoatChainTest : public CreekTest {
+class BoatChainTest : public ChainTest {
   protected:
     // C: the sealed boat on the creek's water, or on the key's or the dam's spot above it.
     void placeBoat(platform::Point at = creek) {

@@ -1,7 +1,7 @@
 // The bottle among the rocks at low path 2: the rocket stood in it, its fuse lit through the magnifying
 // glass (which stays in the satchel), the rocks broken away with the hammer and the empty bottle taken, each
 // step open only after the one before.
-#include "creek_fixture.h"
+#include "chain_fixture.h"
 
 namespace creek::test {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr platform::Point bottle{480, 320}, remark{740, 440};
 }  // namespace
 
-class BottleRocketTest : public CreekTest {
+class BottleRocketTest : public ChainTest {
   protected:
     const platform::DisplayObject& rocket() {
         return *w().find("images/kv_closeup_bottle_rocket.png")->parent();

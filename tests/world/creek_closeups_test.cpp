@@ -1,6 +1,6 @@
 // The dam and the culvert grate: the dam before and after the wagon's rock has come, with the rock pile of
 // the woods cleared or not; the grate's three states, and the boat jostling at it.
-#include "creek_fixture.h"
+#include "chain_fixture.h"
 
 namespace creek::test {
 
@@ -8,7 +8,7 @@ namespace {
 constexpr platform::Point whole{480, 320};
 }  // namespace
 
-class CreekCloseupsTest : public CreekTest {};
+class CreekCloseupsTest : public ChainTest {};
 
 TEST_F(CreekCloseupsTest, TheBarIsAWrongItemAtTheDamUntilTheRockHasCome) {
     arrive("kv_closeup_dam");
@@ -21,7 +21,7 @@ TEST_F(CreekCloseupsTest, TheBarIsAWrongItemAtTheDamUntilTheRockHasCome) {
     EXPECT_EQ(w().alphaOf("images/kv_closeup_dam_rock.png"), 0);
 }
 
-class DamPryTest : public CreekTest, public ::testing::WithParamInterface<bool> {};
+class DamPryTest : public ChainTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DamPryTest, TheBarPriesTheRockInAndIsUsedUpOnlyIfTheRockPileIsCleared) {
     {

@@ -2,7 +2,7 @@
 // of high path 2, whose step rule is tried with the random draws given, and the nest blown away.
 #include <deque>
 
-#include "creek_fixture.h"
+#include "chain_fixture.h"
 #include "world/creek/hornet_swarm.h"
 
 namespace creek::test {
@@ -112,7 +112,7 @@ TEST(HornetSwarmRule, AHornetRestsAcrossWhileItsGoalIsLessThan20PxRightOfItAndFa
 
 // ---- The scenes
 
-class HighPathsTest : public CreekTest {};
+class HighPathsTest : public ChainTest {};
 
 TEST_F(HighPathsTest, HighPathOneTakesNoTapUntilItsWaterRunsAndItsStripLiesOverTheCreek) {
     enter("kv_highpath1");

@@ -9,7 +9,7 @@
 
 namespace creek::test {
 
-class CreekTest : public WorldTest {
+class ChainTest : public WorldTest {
   protected:
     // Into `scene` by a cut; the scene is built and its first frame has run.
     void enter(const std::string& scene) {

@@ -1,6 +1,6 @@
 // The creek's water sources in this part of the creek: each scene's water spot fills the three vessels, takes
 // no touch before its water runs, and answers an empty hand and the sealed boat in its own way.
-#include "creek_fixture.h"
+#include "chain_fixture.h"
 
 namespace creek::test {
 
@@ -20,9 +20,9 @@ constexpr Source sources[] = {{"kv_creek3", {900, 450}, 1500},
 
 }  // namespace
 
-class CreekWaterTest : public CreekTest {};
+class ChainWaterTest : public ChainTest {};
 
-TEST_F(CreekWaterTest, EveryWaterSpotFillsEachVesselOnceItsWaterRuns) {
+TEST_F(ChainWaterTest, EveryWaterSpotFillsEachVesselOnceItsWaterRuns) {
     const std::pair<int, int> fills[] = {
         {repairedVase, vaseOfWater}, {vaseOfMapleSugar, vaseOfSugarWater}, {emptySodaBottle, sodaBottleOfWater}};
     for (const auto& source : sources) {
@@ -47,7 +47,7 @@ TEST_F(CreekWaterTest, EveryWaterSpotFillsEachVesselOnceItsWaterRuns) {
     EXPECT_TRUE(w().is(vaseHoldsWater) && w().is(vaseHoldsMapleSugar) && w().is(sodaBottleHoldsWater));
 }
 
-TEST_F(CreekWaterTest, TheCreekAndTheHighPathAnswerAnEmptyHandInTurnAndTheSealedBoatAsTheirOwn) {
+TEST_F(ChainWaterTest, TheCreekAndTheHighPathAnswerAnEmptyHandInTurnAndTheSealedBoatAsTheirOwn) {
     std::vector<std::string> lines;
     for (const auto* scene : {"kv_creek3", "kv_highpath1"}) {
         arrive(scene);
@@ -74,7 +74,7 @@ TEST_F(CreekWaterTest, TheCreekAndTheHighPathAnswerAnEmptyHandInTurnAndTheSealed
     EXPECT_EQ(w().busy(), 0);
 }
 
-TEST_F(CreekWaterTest, TheCloseUpsEmptyHandLineFollowsTheChain) {
+TEST_F(ChainWaterTest, TheCloseUpsEmptyHandLineFollowsTheChain) {
     const struct {
         const char* scene;
         std::initializer_list<int> slots;
@@ -93,7 +93,7 @@ TEST_F(CreekWaterTest, TheCloseUpsEmptyHandLineFollowsTheChain) {
     }
 }
 
-TEST_F(CreekWaterTest, TheBlockedDamNoLongerAnswersAtAll) {
+TEST_F(ChainWaterTest, TheBlockedDamNoLongerAnswersAtAll) {
     set({wagonWheelFitted, wagonRockByDam, damBlocked});
     arrive("kv_closeup_dam");
     tap({480, 320});

@@ -11,9 +11,9 @@ const char* const scenes[] = {"kv_creek3",       "kv_closeup_keywater",     "kv_
                               "kv_highpath1",    "kv_closeup_sodacrate",    "kv_highpath2"};
 }  // namespace
 
-class CreekVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+class ChainVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(CreekVisitsTest, EveryScenePlaysAndLeavesCleanly) {
+TEST_P(ChainVisitsTest, EveryScenePlaysAndLeavesCleanly) {
     launchWith({.platformName = "Mac OS X"});
     if (GetParam()) {
         for (int slot : {wagonWheelFitted, wagonRolledDown, wagonRockByDam, damBlocked, boatUnderKey,
@@ -25,11 +25,11 @@ TEST_P(CreekVisitsTest, EveryScenePlaysAndLeavesCleanly) {
     visitEach(scenes);
 }
 
-class CreekCutScenesTest : public WorldTest {};
+class ChainCutScenesTest : public WorldTest {};
 
 // The cut-scenes that the scenes play once on entry, each from the state before it (and on through the
 // scenes they lead to).
-TEST_F(CreekCutScenesTest, EachEntryCutSceneEndsCleanly) {
+TEST_F(ChainCutScenesTest, EachEntryCutSceneEndsCleanly) {
     const std::pair<const char*, std::vector<int>> cutScenes[] = {
         {"kv_creek3", {wagonWheelFitted}},
         {"kv_creek3", {boatLaunchedAtKey}},
@@ -44,6 +44,6 @@ TEST_F(CreekCutScenesTest, EachEntryCutSceneEndsCleanly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AtTheStartAndDone, CreekVisitsTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AtTheStartAndDone, ChainVisitsTest, ::testing::Bool());
 
 }  // namespace creek::test
