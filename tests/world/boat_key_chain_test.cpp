@@ -187,6 +187,35 @@ TEST_F(BoatChainTest, EachEntryCutSceneIsSavedFirstAndPlaysOnce) {
     EXPECT_EQ(w().scene(), "kv_closeup_culvertgrate");
 }
 
+// The wagon rolls down inside a frame of the hill that stays where it is; the boat leaves its bob group for
+// the departure's own, mid-rock, and goes on rocking as it drifts off.
+TEST_F(BoatChainTest, TheWagonsFrameStaysAndTheLeavingBoatChangesGroupsMidRock) {
+    w().set(wagonWheelFitted);
+    enter("kv_creek3");
+    w().wait(2800);
+    auto& wagon = *w().find("images/kv_creek3_wagon.png")->parent()->parent();
+    const auto& frame = *wagon.parent();
+    EXPECT_GT(wagon.x, 166);
+    EXPECT_GT(wagon.xScale, 0.15f);
+    ASSERT_TRUE(frame.mask);
+    EXPECT_EQ(frame.mask->file, "images/kv_creek3_wagongroupmask.jpg");
+    EXPECT_EQ(frame.x, 0);
+    EXPECT_EQ(frame.mask->x, 480);
+    ASSERT_GT(untilHeadedFor("kv_abovecreek1", 3000), 0);
+    away();
+
+    set({boatUnderKey, fishingLineCut, keyDroppedInBoat, wagonRockByDam, damBlocked});
+    enter("kv_creek3");
+    w().wait(1800 + 600);
+    auto& boat = boatIn("images/kv_creek3_boat_b.png");
+    ASSERT_TRUE(boat.parent()->mask);
+    EXPECT_EQ(boat.parent()->mask->file, "images/kv_creek3_boatgroup3mask.jpg");
+    const float x = boat.x, rotation = boat.rotation;
+    w().wait(300);
+    EXPECT_GT(boat.x, x);
+    EXPECT_NE(boat.rotation, rotation);  // still rocking
+}
+
 TEST_F(BoatChainTest, TheCreekTakesNoTapForItsFirst1500MsAndRecordsItsTileEveryTime) {
     enter("kv_creek3");
     w().wait(1400);
