@@ -140,7 +140,8 @@ TEST_F(WorldBCreekPlay, TheBottleRocketIsLitAndBringsTheHornetsNestDown) {
     const auto lit = state("rocket_lit");
     EXPECT_TRUE(slot(lit, rocketLaunched));
     EXPECT_TRUE(solved(lit, hintRemoveHornetsNest));
-    EXPECT_EQ(satchel(lit), (std::vector<std::string>{"long metal bar", "magnifying glass"}));  // the glass stays
+    EXPECT_EQ(satchel(lit),
+              (std::vector<std::string>{"long metal bar", "magnifying glass"}));  // the glass stays
     EXPECT_EQ(lit["currentInv"], "");
     EXPECT_GT(lit["busy"], 0);
 

@@ -43,7 +43,7 @@ class BoatChainTest : public ChainTest {
     // The boat of the creek, whichever picture it shows.
     float boatAlpha() {
         return boatIn(w().find("images/kv_creek3_boat_a.png") ? "images/kv_creek3_boat_a.png"
-                                                             : "images/kv_creek3_boat_b.png")
+                                                              : "images/kv_creek3_boat_b.png")
             .alpha;
     }
     platform::DisplayObject& boatIn(const std::string& image) {
@@ -254,7 +254,8 @@ TEST_F(BoatChainTest, TheSpotsOverTheWaterOpenTheirCloseUpsUntilTheirStepIsDone)
     away();
 
     // Once their steps are done, taps there reach the water beneath.
-    set({boatUnderKey, fishingLineCut, keyDroppedInBoat, wagonWheelFitted, wagonRockByDam, damBlocked, boatAtCulvert});
+    set({boatUnderKey, fishingLineCut, keyDroppedInBoat, wagonWheelFitted, wagonRockByDam, damBlocked,
+         boatAtCulvert});
     for (auto at : {keySpot, damSpot}) {
         arrive("kv_creek3");
         tap(at);

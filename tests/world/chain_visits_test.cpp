@@ -6,9 +6,9 @@
 namespace creek::test {
 
 namespace {
-const char* const scenes[] = {"kv_creek3",       "kv_closeup_keywater",     "kv_closeup_fishinglinetree",
-                              "kv_closeup_dam",  "kv_closeup_culvertgrate", "kv_closeup_bottle",
-                              "kv_highpath1",    "kv_closeup_sodacrate",    "kv_highpath2"};
+const char* const scenes[] = {"kv_creek3",      "kv_closeup_keywater",     "kv_closeup_fishinglinetree",
+                              "kv_closeup_dam", "kv_closeup_culvertgrate", "kv_closeup_bottle",
+                              "kv_highpath1",   "kv_closeup_sodacrate",    "kv_highpath2"};
 }  // namespace
 
 class ChainVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
@@ -16,10 +16,11 @@ class ChainVisitsTest : public WorldTest, public ::testing::WithParamInterface<b
 TEST_P(ChainVisitsTest, EveryScenePlaysAndLeavesCleanly) {
     launchWith({.platformName = "Mac OS X"});
     if (GetParam()) {
-        for (int slot : {wagonWheelFitted, wagonRolledDown, wagonRockByDam, damBlocked, boatUnderKey,
-                         boatLaunchedAtKey, fishingLineCut, keyDroppedInBoat, boatAtCulvert, boatArrivalPlayed,
-                         oldKeyTaken, culvertGrateOpened, rocketInBottle, rocketLaunched, bottleRocksBroken,
-                         sodaBottleTaken, hornetsNestDestroyed, bottleCap1Taken, rockPileCleared})
+        for (int slot :
+             {wagonWheelFitted, wagonRolledDown, wagonRockByDam, damBlocked, boatUnderKey, boatLaunchedAtKey,
+              fishingLineCut, keyDroppedInBoat, boatAtCulvert, boatArrivalPlayed, oldKeyTaken,
+              culvertGrateOpened, rocketInBottle, rocketLaunched, bottleRocksBroken, sodaBottleTaken,
+              hornetsNestDestroyed, bottleCap1Taken, rockPileCleared})
             w().set(slot);
     }
     visitEach(scenes);

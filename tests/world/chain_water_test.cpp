@@ -23,8 +23,9 @@ constexpr Source sources[] = {{"kv_creek3", {900, 450}, 1500},
 class ChainWaterTest : public ChainTest {};
 
 TEST_F(ChainWaterTest, EveryWaterSpotFillsEachVesselOnceItsWaterRuns) {
-    const std::pair<int, int> fills[] = {
-        {repairedVase, vaseOfWater}, {vaseOfMapleSugar, vaseOfSugarWater}, {emptySodaBottle, sodaBottleOfWater}};
+    const std::pair<int, int> fills[] = {{repairedVase, vaseOfWater},
+                                         {vaseOfMapleSugar, vaseOfSugarWater},
+                                         {emptySodaBottle, sodaBottleOfWater}};
     for (const auto& source : sources) {
         for (const auto& [vessel, full] : fills) {
             SCOPED_TRACE(std::string(source.scene) + " " + std::to_string(vessel));

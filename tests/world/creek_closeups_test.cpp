@@ -128,7 +128,7 @@ TEST_F(CreekCloseupsTest, TheBoatJostlesAtTheGrateWithOneReturnAtATime) {
         widest = std::max(widest, std::abs(boat.rotation));
     }
     EXPECT_LE(most, 2u);
-    EXPECT_GE(lowest, 438);   // an elastic return overshoots a little
+    EXPECT_GE(lowest, 438);  // an elastic return overshoots a little
     EXPECT_LE(highest, 443.5f);
     EXPECT_LE(widest, 1.5f);
     EXPECT_EQ(boat.x, 440);

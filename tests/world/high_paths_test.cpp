@@ -54,8 +54,8 @@ TEST(HornetSwarmRule, EachFrameAHornetClosesATwentiethOfItsWayFlooredAndRedrawsI
     // First frame: the last place is still (0, 0), so the step is a twentieth of the target itself.
     draws.next = {0};
     swarm.step({570, 165});
-    EXPECT_EQ(h.x, 598);  // 570 + 570 / 20, floored
-    EXPECT_EQ(h.y, 173);  // 165 + 8.25
+    EXPECT_EQ(h.x, 598);     // 570 + 570 / 20, floored
+    EXPECT_EQ(h.y, 173);     // 165 + 8.25
     EXPECT_EQ(h.xScale, 1);  // not left of the target
 
     // The target stands still: only r = 10 redraws, narrowly (-20 to 80), and counts from the next frame.
@@ -94,7 +94,8 @@ TEST(HornetSwarmRule, AHornetRestsAcrossWhileItsGoalIsLessThan20PxRightOfItAndFa
         float targetX;
         double expectedX;
         float xScale;
-    } cases[] = {{600, 619, 600, -1}, {600, 620, 601, -1}, {600, 600, 600, 1}, {600, 599, 599, 1}, {600, 560, 598, 1}};
+    } cases[] = {
+        {600, 619, 600, -1}, {600, 620, 601, -1}, {600, 600, 600, 1}, {600, 599, 599, 1}, {600, 560, 598, 1}};
     for (const auto& c : cases) {
         Draws draws;
         draws.next = {100, 100};

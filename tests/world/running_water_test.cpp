@@ -1,6 +1,7 @@
 // Two pieces of the scene toolkit the creek needs: running water, a still until the scene's hold is over
 // and then a looping clip over it; and sprites cut from an image sheet, looping or played through once.
 #include "world/kit/running_water.h"
+
 #include "world/kit/sheet_sprite.h"
 #include "world_fixture.h"
 
@@ -29,7 +30,8 @@ class TestRunningWater : public KitScene {
         kit.image("images/test_running_water_boat.png", {300, 400});  // above the water, clip and all
         waterProbe.water = &*water_;
         waterProbe.looping = sheetSprite(kit, {"images/test_sheet_spark.jpg", {78, 88}, 12, 600}, {100, 100});
-        waterProbe.once = sheetSprite(kit, {"images/test_sheet_blast.jpg", {126, 126}, 48, 600, 1}, {200, 100});
+        waterProbe.once =
+            sheetSprite(kit, {"images/test_sheet_blast.jpg", {126, 126}, 48, 600, 1}, {200, 100});
         water_->startAfter(1500);
     }
     std::optional<RunningWater> water_;

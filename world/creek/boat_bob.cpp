@@ -54,7 +54,8 @@ void BoatBob::cycle() {
     const float d = float(kit_.random(ranges_.depth[0], ranges_.depth[1]));
     const float tilts[] = {a, 0, b, 0, b, 0};
     for (int step = 0; step < 6; ++step) {
-        TweenOptions options{.time = 500, .delay = 500.0 * step, .ease = step % 2 ? Ease::outQuad : Ease::inQuad};
+        TweenOptions options{
+            .time = 500, .delay = 500.0 * step, .ease = step % 2 ? Ease::outQuad : Ease::inQuad};
         if (step == 5) {
             options.onComplete = [this] {
                 if (running_) cycle();

@@ -36,8 +36,8 @@ class KvCloseupBottle : public KitScene {
         SceneKit::anchor(*tendril_, 0.5f, 1, {466, 170});  // smoke rising from its foot
         tendril_->xScale = 0.5f;
         tendril_->yScale = 0.25f;
-        auto taken = kit.overlay("images/kv_closeup_bottle_bottletaken.jpg", bottleTakenAt, kit.is(sodaBottleTaken),
-                                 Size{600, 452});
+        auto taken = kit.overlay("images/kv_closeup_bottle_bottletaken.jpg", bottleTakenAt,
+                                 kit.is(sodaBottleTaken), Size{600, 452});
         const bool broken = kit.is(bottleRocksBroken);
         for (int rock : {3, 4, 2, 1}) {
             const Pos at = rockAt[rock - 1];
@@ -81,7 +81,8 @@ class KvCloseupBottle : public KitScene {
     }
     void step(int emptyHandLine, int item, int slot, std::function<void(Done)> animation) {
         kit.use({.emptyHand = [this, emptyHandLine] { game.popText(emptyHandLine); },
-                 .accepts = {{.item = item, .slot = slot, .then = [this, animation] { kit.oneShot(animation); }}}});
+                 .accepts = {
+                     {.item = item, .slot = slot, .then = [this, animation] { kit.oneShot(animation); }}}});
     }
 
     void standRocket(const Done& done) {
@@ -110,13 +111,16 @@ class KvCloseupBottle : public KitScene {
         static constexpr Pos fuse[] = {{518, 173}, {529, 183}, {540, 189}, {551, 193}, {562, 196},
                                        {573, 199}, {584, 200}, {595, 193}, {606, 189}, {617, 183}};
         for (int i = 0; i < 10; ++i)
-            kit.to(spark_, {{Prop::x, fuse[i].x}, {Prop::y, fuse[i].y}}, {.time = 200, .delay = 4000.0 + 200 * i});
+            kit.to(spark_, {{Prop::x, fuse[i].x}, {Prop::y, fuse[i].y}},
+                   {.time = 200, .delay = 4000.0 + 200 * i});
         kit.to(fuse_, {{Prop::maskX, 58}}, {.time = 2000, .delay = 4000});  // burnt away behind the spark
         kit.after(6000, [this] { spark_->pause(); });
-        kit.to(spark_, {{Prop::x, 620}, {Prop::y, 187}, {Prop::xScale, 0.1f}, {Prop::yScale, 0.1f}, {Prop::alpha, 0}},
+        kit.to(spark_,
+               {{Prop::x, 620}, {Prop::y, 187}, {Prop::xScale, 0.1f}, {Prop::yScale, 0.1f}, {Prop::alpha, 0}},
                {.time = 200, .delay = 6000});
         kit.after(6200, [this] { lightFlare(kit, rocket_, 200); });
-        kit.to(rocket_.assembly, {{Prop::x, 596}, {Prop::y, 224}}, {.time = 800, .delay = 6400, .ease = Ease::inQuad});
+        kit.to(rocket_.assembly, {{Prop::x, 596}, {Prop::y, 224}},
+               {.time = 800, .delay = 6400, .ease = Ease::inQuad});
         kit.to(rocket_.assembly, {{Prop::x, 1500}, {Prop::y, -350}, {Prop::rotation, -5}},
                {.time = 500, .delay = 7200, .ease = Ease::inQuad, .onComplete = [this, done] {
                     done();

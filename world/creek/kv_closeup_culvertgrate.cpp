@@ -19,24 +19,28 @@ class KvCloseupCulvertgrate : public KitScene {
         const bool boatCame = kit.is(boatAtCulvert), open = kit.is(culvertGrateOpened);
         const bool keyTaken = kit.is(oldKeyTaken), arrived = kit.is(boatArrivalPlayed);
         kit.background("images/kv_closeup_culvertgrate_bg.jpg");
-        water_.emplace(kit, WaterArt{.frames = numberedFiles("images/kv_closeupculvertwater_", 1, 8, ".jpg", 2),
-                                     .frameSize = {512, 256},
-                                     .at = {529, 555},
-                                     .passTime = 800});
+        water_.emplace(kit,
+                       WaterArt{.frames = numberedFiles("images/kv_closeupculvertwater_", 1, 8, ".jpg", 2),
+                                .frameSize = {512, 256},
+                                .at = {529, 555},
+                                .passTime = 800});
         shadow_ = kit.image("images/kv_closeup_culvertgrate_shadow.png", shadowAt, Size{506, 200});
         if (boatCame && !open) {
             auto masked = kit.maskedGroup("images/kv_closeup_culvertgrate_boatmask.jpg");
             boat_ = kit.group(masked.get());
             boat_->x = boatAt.x;
             boat_->y = boatAt.y;
-            withKey_ = kit.overlay("images/kv_closeup_culvertgrate_boat1.png", {0, 0}, !keyTaken, {}, boat_.get());
+            withKey_ =
+                kit.overlay("images/kv_closeup_culvertgrate_boat1.png", {0, 0}, !keyTaken, {}, boat_.get());
             withoutKey_ =
                 kit.overlay("images/kv_closeup_culvertgrate_boat2.png", {0, 0}, keyTaken, {}, boat_.get());
             boat_->alpha = arrived ? 1 : 0;
         }
         auto closed = kit.maskedGroup("images/kv_closeup_culvertgrate_gratemask.jpg");
-        grate_ = kit.image("images/kv_closeup_culvertgrate_grate1.png", grateAt, Size{588, 548}, closed.get());
-        sliding_ = kit.overlay("images/kv_closeup_culvertgrate_grate1b.png", grateAt, false, {}, closed.get());
+        grate_ =
+            kit.image("images/kv_closeup_culvertgrate_grate1.png", grateAt, Size{588, 548}, closed.get());
+        sliding_ =
+            kit.overlay("images/kv_closeup_culvertgrate_grate1b.png", grateAt, false, {}, closed.get());
         frame_ = kit.overlay("images/kv_closeup_culvertgrate_grate1a.png", grateAt, false, {}, closed.get());
         key_ = kit.overlay("images/kv_closeup_culvertgrate_key.png", {728, 218}, false);
         auto swinging = kit.maskedGroup("images/kv_closeup_culvertgrate_grate2mask.jpg");
@@ -58,7 +62,8 @@ class KvCloseupCulvertgrate : public KitScene {
         if (!kit.is(boatAtCulvert)) {
             kit.oneShot([this](Done done) { rattle(done); });
         } else if (!kit.is(oldKeyTaken)) {
-            kit.take({.slot = oldKeyTaken, .item = oldKey, .line = 88, .show = withoutKey_, .hide = withKey_});
+            kit.take(
+                {.slot = oldKeyTaken, .item = oldKey, .line = 88, .show = withoutKey_, .hide = withKey_});
         } else {
             kit.use({.emptyHand = [this] { game.popText(89); },
                      .accepts = {{.item = oldKey,
@@ -82,8 +87,8 @@ class KvCloseupCulvertgrate : public KitScene {
     }
 
     // The boat jostled by the water at the grate: each cycle a tilt of at most a degree and a depth of 1 to
-    // 3 px, reached at once for a level tilt or in 100 ms, and a slow elastic return from there. Cycles may be
-    // a frame long, so a cycle's return replaces the one before rather than piling up on it, and the next
+    // 3 px, reached at once for a level tilt or in 100 ms, and a slow elastic return from there. Cycles may
+    // be a frame long, so a cycle's return replaces the one before rather than piling up on it, and the next
     // cycle starts from the completion of the move, which for a 0 ms move comes on a later frame.
     void jostle() {
         jostling_ = &kit.idleLoop([this](IdleLoop& loop) {
@@ -105,7 +110,12 @@ class KvCloseupCulvertgrate : public KitScene {
         boat_->xScale = boat_->yScale = 0.2f;
         boat_->rotation = -20;
         kit.to(boat_, {{Prop::rotation, 0}}, {.time = 1500, .ease = Ease::outElastic});
-        kit.to(boat_, {{Prop::alpha, 1}, {Prop::x, boatAt.x}, {Prop::y, boatAt.y}, {Prop::xScale, 1}, {Prop::yScale, 1}},
+        kit.to(boat_,
+               {{Prop::alpha, 1},
+                {Prop::x, boatAt.x},
+                {Prop::y, boatAt.y},
+                {Prop::xScale, 1},
+                {Prop::yScale, 1}},
                {.time = 1000, .onComplete = [this, done] {
                     jostle();
                     kit.after(2000, [this, done] {
@@ -139,8 +149,10 @@ class KvCloseupCulvertgrate : public KitScene {
                {.time = 1000, .delay = 100});
         kit.to(openGrate_, {{Prop::xScale, -1}}, {.time = 1000, .delay = 1100, .ease = Ease::outElastic});
         if (boat_) {
-            kit.to(boat_, {{Prop::x, 540}, {Prop::y, 500}, {Prop::rotation, 60}}, {.time = 300, .delay = 300});
-            kit.to(boat_, {{Prop::x, 740}, {Prop::y, 900}, {Prop::rotation, 40}}, {.time = 500, .delay = 600});
+            kit.to(boat_, {{Prop::x, 540}, {Prop::y, 500}, {Prop::rotation, 60}},
+                   {.time = 300, .delay = 300});
+            kit.to(boat_, {{Prop::x, 740}, {Prop::y, 900}, {Prop::rotation, 40}},
+                   {.time = 500, .delay = 600});
         }
         kit.after(2100, [this, done] {
             done();

@@ -24,10 +24,11 @@ class KvCloseupDam : public KitScene {
         game.engine.display.setMask(*face, "images/kv_closeup_dam_overlaymask.jpg");
 
         auto rockGroup = kit.maskedGroup("images/kv_closeup_dam_rockgroupmask.jpg");
-        rock_ = kit.overlay("images/kv_closeup_dam_rock.png", blocked ? Pos{720, 360} : Pos{200, 360}, rockCame,
-                            Size{494, 424}, rockGroup.get());
+        rock_ = kit.overlay("images/kv_closeup_dam_rock.png", blocked ? Pos{720, 360} : Pos{200, 360},
+                            rockCame, Size{494, 424}, rockGroup.get());
         if (blocked) rock_->rotation = -20;
-        bar_ = kit.overlay("images/kv_closeup_dam_prybar.png", {20, 260}, false, Size{832, 70}, rockGroup.get());
+        bar_ =
+            kit.overlay("images/kv_closeup_dam_prybar.png", {20, 260}, false, Size{832, 70}, rockGroup.get());
         bar_->rotation = 20;
 
         fill_.emplace(kit);
@@ -65,30 +66,31 @@ class KvCloseupDam : public KitScene {
         kit.to(bar_, {{Prop::rotation, 45}}, {.time = 100, .delay = 700});
         kit.to(rock_, {{Prop::rotation, 1}}, {.time = 100, .delay = 500});
         kit.to(rock_, {{Prop::rotation, -1}}, {.time = 100, .delay = 600});
-        kit.to(rock_, {{Prop::rotation, 5}}, {.time = 300, .delay = 700, .onComplete = [this, done] {
-                                                  fling(done);
-                                              }});
+        kit.to(rock_, {{Prop::rotation, 5}},
+               {.time = 300, .delay = 700, .onComplete = [this, done] { fling(done); }});
     }
     // The rock is flung over into the gap of the dam and settles there.
     void fling(const Done& done) {
         kit.to(bar_, {{Prop::x, -20}, {Prop::y, 360}, {Prop::rotation, 0}},
                {.time = 300, .delay = 200, .ease = Ease::inOutQuad});
         kit.to(bar_, {{Prop::alpha, 0}}, {.time = 200, .delay = 700});
-        kit.to(rock_, {{Prop::x, 720}, {Prop::rotation, -20}}, {.time = 400, .delay = 200, .ease = Ease::inQuad});
+        kit.to(rock_, {{Prop::x, 720}, {Prop::rotation, -20}},
+               {.time = 400, .delay = 200, .ease = Ease::inQuad});
         kit.to(rock_, {{Prop::y, 80}}, {.time = 300, .delay = 200});
         kit.to(rock_, {{Prop::y, 340}}, {.time = 150, .delay = 500});
-        kit.to(rock_, {{Prop::y, 360}}, {.time = 500, .delay = 650, .ease = Ease::outBounce,
-                                         .onComplete = [this, done] { rise(done); }});
+        kit.to(
+            rock_, {{Prop::y, 360}},
+            {.time = 500, .delay = 650, .ease = Ease::outBounce, .onComplete = [this, done] { rise(done); }});
     }
     void rise(const Done& done) {
         if (auto clip = water_->clip())
             kit.to(clip, {{Prop::yScale, 2.21f}}, {.time = 1000, .ease = Ease::inOutQuad});
-        kit.to(overlay_, {{Prop::maskY, 280}}, {.time = 1000, .ease = Ease::inOutQuad, .onComplete = [this, done] {
-                                                      done();
-                                                      const bool keyWaits =
-                                                          kit.is(boatUnderKey) && kit.is(fishingLineCut);
-                                                      kit.goTo(keyWaits ? "kv_closeup_keywater" : "kv_creek3");
-                                                  }});
+        kit.to(overlay_, {{Prop::maskY, 280}},
+               {.time = 1000, .ease = Ease::inOutQuad, .onComplete = [this, done] {
+                    done();
+                    const bool keyWaits = kit.is(boatUnderKey) && kit.is(fishingLineCut);
+                    kit.goTo(keyWaits ? "kv_closeup_keywater" : "kv_creek3");
+                }});
     }
 
     std::optional<RunningWater> water_;

@@ -13,7 +13,8 @@ class KvCloseupFishinglinetree : public KitScene {
         kit.background("images/kv_closeup_fishinglinetree_bg.jpg");
         line1_ = kit.image("images/kv_closeup_fishinglinetree_line1.png", {253, 448}, Size{680, 470});
         line2_ = kit.image("images/kv_closeup_fishinglinetree_line2.png", {676, 363}, Size{316, 462});
-        knife_ = kit.overlay("images/kv_closeup_fishinglinetree_knife.png", {600, 500}, false, Size{656, 470});
+        knife_ =
+            kit.overlay("images/kv_closeup_fishinglinetree_knife.png", {600, 500}, false, Size{656, 470});
         knife_->rotation = -20;
         // It only ever shows the line uncut: once cut, the creek no longer opens it.
         kit.spot(FullScreen{}, [this, &kit] {
@@ -21,11 +22,12 @@ class KvCloseupFishinglinetree : public KitScene {
             if (kit.holding(pocketKnife) && !kit.is(boatUnderKey)) {
                 game.popText(102);  // nothing yet to catch the key
             } else {
-                kit.use({.emptyHand = [this] { game.popText(99); },
-                         .accepts = {{.item = pocketKnife,
-                                      .hint = hintDropKeyInBoat,
-                                      .slot = fishingLineCut,
-                                      .then = [this] { this->kit.oneShot([this](Done done) { cut(done); }); }}}});
+                kit.use(
+                    {.emptyHand = [this] { game.popText(99); },
+                     .accepts = {{.item = pocketKnife,
+                                  .hint = hintDropKeyInBoat,
+                                  .slot = fishingLineCut,
+                                  .then = [this] { this->kit.oneShot([this](Done done) { cut(done); }); }}}});
             }
             return true;
         });
@@ -40,13 +42,15 @@ class KvCloseupFishinglinetree : public KitScene {
                     game.playSFX("kv_sfx_cutline");
                     kit.to(knife_, {{Prop::x, 730}, {Prop::y, 250}, {Prop::rotation, 15}},
                            {.time = 500, .ease = Ease::inQuad});
-                    kit.to(knife_, {{Prop::x, 840}, {Prop::y, 800}}, {.time = 800, .delay = 500, .ease = Ease::inQuad});
+                    kit.to(knife_, {{Prop::x, 840}, {Prop::y, 800}},
+                           {.time = 800, .delay = 500, .ease = Ease::inQuad});
                     sag(done);
                 }});
     }
     void sag(const Done& done) {
         const TweenOptions sagging{.time = 600, .delay = 600, .ease = Ease::inQuad};
-        kit.to(line1_, {{Prop::x4, -40}, {Prop::y4, -10}, {Prop::x, 273}, {Prop::y, 468}, {Prop::rotation, 0}},
+        kit.to(line1_,
+               {{Prop::x4, -40}, {Prop::y4, -10}, {Prop::x, 273}, {Prop::y, 468}, {Prop::rotation, 0}},
                sagging);
         auto last = sagging;
         last.onComplete = [this, done] {
@@ -54,7 +58,12 @@ class KvCloseupFishinglinetree : public KitScene {
             kit.goTo("kv_closeup_keywater");
         };
         kit.to(line2_,
-               {{Prop::x1, 40}, {Prop::y1, -10}, {Prop::x4, -40}, {Prop::x, 696}, {Prop::y, 383}, {Prop::rotation, -2}},
+               {{Prop::x1, 40},
+                {Prop::y1, -10},
+                {Prop::x4, -40},
+                {Prop::x, 696},
+                {Prop::y, 383},
+                {Prop::rotation, -2}},
                last);
     }
 

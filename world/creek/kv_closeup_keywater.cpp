@@ -26,8 +26,9 @@ class KvCloseupKeywater : public KitScene {
         if (boatHere) buildBoat(kit);
         buildKey(kit, keyInBoat);
         fill_.emplace(kit);
-        fill_->spot(FullScreen{}, {.emptyHand = [this] { game.popText(this->kit.is(fishingLineCut) ? 134 : 103); },
-                                   .sealedBoat = [this] { launchBoat(); }});
+        fill_->spot(FullScreen{},
+                    {.emptyHand = [this] { game.popText(this->kit.is(fishingLineCut) ? 134 : 103); },
+                     .sealedBoat = [this] { launchBoat(); }});
 
         if (bob_) bobbing_->start();
         if (!keyInBoat) swingKey();
@@ -118,9 +119,8 @@ class KvCloseupKeywater : public KitScene {
         if (swing_) swing_->stop();
         if (bobbing_) bobbing_->stop();
         auto& motion = game.engine.motion;
-        for (const platform::DisplayObject* each :
-             std::initializer_list<const platform::DisplayObject*>{key_.get(), line1_.get(), line2_.get(),
-                                                                   boat_.get(), bob_.get()})
+        for (const platform::DisplayObject* each : std::initializer_list<const platform::DisplayObject*>{
+                 key_.get(), line1_.get(), line2_.get(), boat_.get(), bob_.get()})
             if (each) motion.cancel(each);
         if (!boat_) return done();  // the key falls, with no boat under it, out of the line's reach
 
@@ -131,8 +131,10 @@ class KvCloseupKeywater : public KitScene {
         kit.to(bob_, {{Prop::y, 0}}, {.time = 400, .delay = 200, .ease = Ease::inQuad});
         kit.to(line1_, {{Prop::alpha, 0}, {Prop::y, 130}}, {.time = 400, .delay = 200, .ease = Ease::inQuad});
         kit.to(line2_, {{Prop::alpha, 0}, {Prop::y, 128}}, {.time = 400, .delay = 200, .ease = Ease::inQuad});
-        kit.to(key_, {{Prop::y, 119}}, {.time = 400, .delay = 200, .ease = Ease::inQuad,
-                                        .onComplete = [this, done] { keyLands(done); }});
+        kit.to(key_, {{Prop::y, 119}},
+               {.time = 400, .delay = 200, .ease = Ease::inQuad, .onComplete = [this, done] {
+                    keyLands(done);
+                }});
     }
     void keyLands(const Done& done) {
         putKeyInBoat(-310);
@@ -141,8 +143,10 @@ class KvCloseupKeywater : public KitScene {
         kit.to(key_, {{Prop::y, -80}}, {.time = 800, .ease = Ease::outBounce});
         kit.to(key_, {{Prop::rotation, -20}}, {.time = 200, .delay = 300});
         kit.to(bob_, {{Prop::y, 20}}, {.time = 100, .delay = 200});
-        kit.to(bob_, {{Prop::y, 0}}, {.time = 1000, .delay = 300, .ease = Ease::outElastic,
-                                      .onComplete = [this, done] { dislodge(done); }});
+        kit.to(bob_, {{Prop::y, 0}},
+               {.time = 1000, .delay = 300, .ease = Ease::outElastic, .onComplete = [this, done] {
+                    dislodge(done);
+                }});
     }
 
     // With the dam blocked the risen water takes the boat, key and all, out of view at the lower right.

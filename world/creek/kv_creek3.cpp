@@ -64,8 +64,10 @@ class KvCreek3 : public KitScene {
             kit.zoomInto("kv_closeup_fishinglinetree", treeSpot.centre);
             return true;
         });
-        fill_->spot(MaskedImage{"images/kv_creek3_creektrigger.png", "images/kv_creek3_creektriggermask.jpg",
-                                {480, 400}, Size{1440, 380}},
+        fill_->spot(MaskedImage{"images/kv_creek3_creektrigger.png",
+                                "images/kv_creek3_creektriggermask.jpg",
+                                {480, 400},
+                                Size{1440, 380}},
                     {.sealedBoat = [this] { placeBoatFromSatchel(); }});
         kit.spot(Box{240, 315, {140, 383}}, [&kit] {
             kit.goTo("kv_abovecreek1");
@@ -194,10 +196,10 @@ class KvCreek3 : public KitScene {
             double start, time;
             Pos to;
         };
-        static constexpr Leg arc[] = {{0, 50, {320, 125}},    {50, 50, {340, 98}},    {150, 50, {361, 79}},
-                                      {200, 50, {380, 69}},   {250, 50, {400, 64}},   {300, 50, {420, 61}},
-                                      {350, 50, {441, 62}},   {400, 50, {467, 72}},   {450, 50, {493, 96}},
-                                      {500, 50, {529, 155}},  {550, 75, {553, 237}},  {625, 100, {570, 333}},
+        static constexpr Leg arc[] = {{0, 50, {320, 125}},   {50, 50, {340, 98}},   {150, 50, {361, 79}},
+                                      {200, 50, {380, 69}},  {250, 50, {400, 64}},  {300, 50, {420, 61}},
+                                      {350, 50, {441, 62}},  {400, 50, {467, 72}},  {450, 50, {493, 96}},
+                                      {500, 50, {529, 155}}, {550, 75, {553, 237}}, {625, 100, {570, 333}},
                                       {725, 100, {579, 422}}};
         for (const auto& leg : arc)
             kit.to(rock_, {{Prop::x, leg.to.x}, {Prop::y, leg.to.y}}, {.time = leg.time, .delay = leg.start});
@@ -207,9 +209,9 @@ class KvCreek3 : public KitScene {
         kit.to(splash_, {{Prop::alpha, 1}}, {.time = 50, .delay = 800});
         kit.to(splash_, {{Prop::xScale, 1}, {Prop::yScale, 1}, {Prop::y, 490}}, {.time = 400, .delay = 800});
         kit.to(splash_, {{Prop::alpha, 0}}, {.time = 300, .delay = 900, .onComplete = [this, done] {
-                                                  done();
-                                                  kit.goTo("kv_abovecreek1");
-                                              }});
+                                                 done();
+                                                 kit.goTo("kv_abovecreek1");
+                                             }});
     }
 
     // Carried by the risen water, the boat drifts off to the right, downstream to the culvert grate.
@@ -217,9 +219,9 @@ class KvCreek3 : public KitScene {
         departure_->insert(boat_, true);  // it keeps rocking, no longer bobbing
         kit.to(boat_, {{Prop::x, 600}, {Prop::y, 350}}, {.time = 400});
         kit.to(boat_, {{Prop::x, 1300}}, {.time = 3000, .delay = 400, .onComplete = [this, done] {
-                                               done();
-                                               kit.goTo("kv_closeup_culvertgrate");
-                                           }});
+                                              done();
+                                              kit.goTo("kv_closeup_culvertgrate");
+                                          }});
     }
 
     std::optional<RunningWater> water_;

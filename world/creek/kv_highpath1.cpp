@@ -31,8 +31,10 @@ class KvHighpath1 : public KitScene {
 
         kit.exit(Box{480, 380, {840, 140}}, "kv_highpath2");
         kit.closeUpSpotUntil(crateSpot, "kv_closeup_sodacrate", bottleCap1Taken);
-        fill_->spot(MaskedImage{"images/kv_highpath1_creektrigger.png", "images/kv_highpath1_creektriggermask.jpg",
-                                {-13, 600}, Size{454, 170}});
+        fill_->spot(MaskedImage{"images/kv_highpath1_creektrigger.png",
+                                "images/kv_highpath1_creektriggermask.jpg",
+                                {-13, 600},
+                                Size{454, 170}});
         kit.backStrip("kv_lowpath2");  // over the creek's lower part
 
         water_->startAfter(1500);
@@ -55,11 +57,23 @@ class KvHighpath1 : public KitScene {
         assembly.isVisible = true;
         lightFlare(kit, rocket_);
         const auto& rocket = rocket_.assembly;
-        kit.to(rocket, {{Prop::x, 420}, {Prop::y, 395}, {Prop::rotation, -15}, {Prop::xScale, 0.4f}, {Prop::yScale, 0.4f}},
+        kit.to(rocket,
+               {{Prop::x, 420},
+                {Prop::y, 395},
+                {Prop::rotation, -15},
+                {Prop::xScale, 0.4f},
+                {Prop::yScale, 0.4f}},
                {.time = 700});
-        kit.to(rocket, {{Prop::x, 700}, {Prop::y, 200}, {Prop::rotation, 0}, {Prop::xScale, 0.3f}, {Prop::yScale, 0.3f}},
-               {.time = 300, .delay = 700});
-        kit.to(rocket, {{Prop::x, 820}, {Prop::y, 80}, {Prop::rotation, -10}, {Prop::xScale, 0.1f}, {Prop::yScale, 0.1f}},
+        kit.to(
+            rocket,
+            {{Prop::x, 700}, {Prop::y, 200}, {Prop::rotation, 0}, {Prop::xScale, 0.3f}, {Prop::yScale, 0.3f}},
+            {.time = 300, .delay = 700});
+        kit.to(rocket,
+               {{Prop::x, 820},
+                {Prop::y, 80},
+                {Prop::rotation, -10},
+                {Prop::xScale, 0.1f},
+                {Prop::yScale, 0.1f}},
                {.time = 300, .delay = 1000, .onComplete = [this, done] {
                     done();
                     rocket_.flare->pause();

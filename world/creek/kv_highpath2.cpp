@@ -50,8 +50,8 @@ class KvHighpath2 : public KitScene {
         swarm_.emplace([&kit](int lo, int hi) { return kit.random(lo, hi); });
         auto group = kit.group(nestGroup);
         for (const auto& hornet : swarm_->hornets)
-            hornets_.push_back(kit.image("images/kv_highpath2_hornet.png", {float(hornet.x), float(hornet.y)}, {},
-                                         group.get()));
+            hornets_.push_back(kit.image("images/kv_highpath2_hornet.png", {float(hornet.x), float(hornet.y)},
+                                         {}, group.get()));
         game.playLoopingSFX("kv_sfx_hornets", 0.7);
         moveSwarm_ = kit.everyFrame([this](double timeMs) { moveSwarm(timeMs); });
     }
@@ -92,7 +92,11 @@ class KvHighpath2 : public KitScene {
         assembly.isVisible = true;
         lightFlare(kit, rocket_);
         kit.to(rocket_.assembly,
-               {{Prop::x, 535}, {Prop::y, 195}, {Prop::rotation, -10}, {Prop::xScale, 0.3f}, {Prop::yScale, 0.3f}},
+               {{Prop::x, 535},
+                {Prop::y, 195},
+                {Prop::rotation, -10},
+                {Prop::xScale, 0.3f},
+                {Prop::yScale, 0.3f}},
                {.time = 600, .onComplete = [this, done] { nestBlowsUp(done); }});
     }
 
@@ -109,12 +113,12 @@ class KvHighpath2 : public KitScene {
         kit.to(nest_, {{Prop::y, 124}}, {.time = 100, .delay = 200});
         kit.to(nest_, {{Prop::y, 550}}, {.time = 700, .delay = 300, .ease = Ease::inQuad});
         kit.to(nest_, {{Prop::x, 1000}, {Prop::rotation, 70}}, {.time = 1100, .delay = 1000});
-        kit.to(nest_, {{Prop::y, 800}}, {.time = 1100, .delay = 1100, .ease = Ease::outBounce,
-                                         .onComplete = [this, done] {
-                                             done();
-                                             stopSwarm();
-                                             kit.goTo("kv_lowpath2");
-                                         }});
+        kit.to(nest_, {{Prop::y, 800}},
+               {.time = 1100, .delay = 1100, .ease = Ease::outBounce, .onComplete = [this, done] {
+                    done();
+                    stopSwarm();
+                    kit.goTo("kv_lowpath2");
+                }});
     }
 
     std::optional<HornetSwarm> swarm_;

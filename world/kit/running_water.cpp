@@ -11,7 +11,9 @@ RunningWater::RunningWater(SceneKit& kit, WaterArt art, platform::Group* parent)
     still->yScale = art_.yScale;
 }
 
-void RunningWater::startAfter(double ms) { kit_.holdFor(ms, [this] { start(); }); }
+void RunningWater::startAfter(double ms) {
+    kit_.holdFor(ms, [this] { start(); });
+}
 
 void RunningWater::start() {
     if (clip_ || art_.frames.empty()) return;
