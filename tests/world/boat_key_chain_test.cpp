@@ -147,6 +147,24 @@ TEST_F(BoatChainTest, WagonAndDamFirstThenTheBoatFromTheKeyCloseUpThenTheLine) {
     keyAndGrate();
 }
 
+class BoatPlacingTest : public BoatChainTest, public ::testing::WithParamInterface<platform::Point> {};
+
+// The sealed boat on the creek's water or on either spot above it: the same placing.
+TEST_P(BoatPlacingTest, TheBoatIsSetDownUnderTheKey) {
+    placeBoat(GetParam());
+    EXPECT_TRUE(w().is(boatUnderKey));
+    EXPECT_FALSE(w().holds(sealedBoat));
+    EXPECT_TRUE(w().playing("kv_sfx_place_boatincreek"));
+    EXPECT_EQ(w().text(), std::nullopt);  // the water beneath did nothing of its own
+    EXPECT_EQ(w().scene(), "kv_creek3");
+    EXPECT_NEAR(untilFree(3100), 3000, 50);
+    auto& boat = boatIn("images/kv_creek3_boat_a.png");
+    EXPECT_EQ(boat.x, 534);
+    EXPECT_EQ(boat.y, 314);
+    EXPECT_EQ(boat.xScale, 1);
+}
+INSTANTIATE_TEST_SUITE_P(CreekKeyOrDam, BoatPlacingTest, ::testing::Values(creek, keySpot, damSpot));
+
 TEST_F(BoatChainTest, DamBetweenBoatAndLine) {
     placeBoat(damSpot);  // C from the dam's spot
     away();
