@@ -60,7 +60,8 @@ TEST_F(WorldDFarPlay, TheWheelFittedTheWagonRollsDownTheBankOnce) {
     EXPECT_EQ(rolling["scene"], "kv_abovecreek1");
     EXPECT_TRUE(slot(rolling, wagonRolledDown));  // saved before it rolls
     EXPECT_GT(rolling["busy"], 0);
-    EXPECT_EQ(state("rolled")["busy"], 0);
+    // Into the creek, which plays the wagon's arrival there (its rock by the dam) and sends the game back.
+    EXPECT_TRUE(slot(state("rolled"), wagonRockByDam));
     const auto after = state("bank_after");
     settled(after, "kv_abovecreek1");  // back from the creek
     EXPECT_EQ(tile(after), 62);
@@ -256,7 +257,8 @@ TEST_F(WorldDFarPlay, TheNoteLeadsThroughTheFinaleToTheOtherTitlesAndTheCredits)
     EXPECT_EQ(end["unlockedMapLocations"], json({3}));
     EXPECT_EQ(tile(end), 3);
     for (int n = 1; n <= 251; ++n) {  // every flag back to false, but the box trap, which starts down
-        if (n != boxTrapDown) EXPECT_NE(end["gameData"][n - 1], true) << "slot " << n;
+        if (n == boxTrapDown) continue;
+        EXPECT_NE(end["gameData"][n - 1], true) << "slot " << n;
     }
     EXPECT_TRUE(slot(end, boxTrapDown));
     EXPECT_TRUE(slot(end, flipTutorialDone));  // the tutorials seen stay seen

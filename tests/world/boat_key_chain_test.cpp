@@ -35,10 +35,11 @@ class BoatChainTest : public ChainTest {
     // B: the first entry after the wheel is fitted (A, at the wagon of the hill above).
     void rollWagon() {
         w().set(wagonWheelFitted);
+        w().set(wagonRolledDown);  // the bank saves its roll-off before it plays, and then sends it here
         enter("kv_creek3");
         ASSERT_TRUE(w().is(wagonRockByDam));
         ASSERT_GT(untilHeadedFor("kv_abovecreek1", 5000), 4400);
-        EXPECT_EQ(w().busy(), 0);
+        EXPECT_GE(untilFree(3000), 0);  // the bank's own entry, once it is in
     }
     // The boat of the creek, whichever picture it shows.
     float boatAlpha() {

@@ -161,7 +161,15 @@ TEST_F(FarWoodsTest, TheWheelFittedTheWagonRollsDownTheBankOnce) {
     EXPECT_EQ(wagon.x, 1100);
     EXPECT_EQ(wagon.y, 1000);
     EXPECT_EQ(body->path.x3, -80);
-    EXPECT_EQ(w().busy(), 0);  // on its way to the creek
+    // On to the creek, which plays the wagon's arrival there and sends the game back up the bank.
+    auto until = [this](const std::function<bool()>& done) {
+        for (int waited = 0; waited < 8000 && !done(); waited += 100) w().wait(100);
+    };
+    until([this] { return w().scene() == "kv_creek3"; });
+    EXPECT_EQ(w().scene(), "kv_creek3");
+    until([this] { return w().scene() == "kv_abovecreek1" && w().busy() == 0; });
+    EXPECT_EQ(w().scene(), "kv_abovecreek1");
+    EXPECT_TRUE(w().is(wagonRockByDam));
 
     into("kv_cliff");  // the creek stands in here
     into("kv_abovecreek1");
