@@ -43,7 +43,7 @@ TEST_F(Creek1Test, TheCapIsReachableWhereTheWaterCoversItAndTakenInItsCloseUp) {
     EXPECT_EQ(w().alphaOf("images/kv_creek1_bottlecap.jpg"), 0);
     w().wait(5000);
     EXPECT_EQ(w().alphaOf("images/kv_creek1_glint.png"), 0);  // no glint without the cap
-    w().tap(capSpot.x, capSpot.y);  // now the water's
+    w().tap(capSpot.x, capSpot.y);                            // now the water's
     EXPECT_EQ(w().scene(), "kv_creek1");
     EXPECT_TRUE(w().shows(139));
 }

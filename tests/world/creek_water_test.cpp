@@ -9,11 +9,11 @@ namespace {
 
 struct Source {
     const char* scene;
-    platform::Point water;      // a point of its water spot that no spot above it covers
-    int emptyHand;  // 139: the rotating lines 139, 140, 141
+    platform::Point water;  // a point of its water spot that no spot above it covers
+    int emptyHand;          // 139: the rotating lines 139, 140, 141
 };
-constexpr Source sources[] = {{"kv_creek1", {700, 480}, 139},       {"kv_creek2", {400, 420}, 139},
-                              {"kv_lowpath1", {300, 300}, 139},     {"kv_lowpath2", {600, 400}, 139},
+constexpr Source sources[] = {{"kv_creek1", {700, 480}, 139},         {"kv_creek2", {400, 420}, 139},
+                              {"kv_lowpath1", {300, 300}, 139},       {"kv_lowpath2", {600, 400}, 139},
                               {"kv_outsideculvert", {300, 420}, 138}, {"kv_insideculvert", {600, 400}, 138}};
 
 }  // namespace

@@ -17,8 +17,15 @@ class TestWaterClips : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/test_waterclips_bg.jpg");
         auto water = kit.group();
-        water_.add({.frames = "images/test_waterclips_", .count = 4, .frameSize = {200, 100}, .at = {300, 400},
-                    .passTime = 400, .xScale = 2, .yScale = 1.5f, .stillAlpha = 0.6f, .parent = water.get()});
+        water_.add({.frames = "images/test_waterclips_",
+                    .count = 4,
+                    .frameSize = {200, 100},
+                    .at = {300, 400},
+                    .passTime = 400,
+                    .xScale = 2,
+                    .yScale = 1.5f,
+                    .stillAlpha = 0.6f,
+                    .parent = water.get()});
         kit.image("images/test_waterclips_reflection.png", {300, 400}, {}, water.get());
         water_.startAfter(1500);
     }

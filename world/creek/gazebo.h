@@ -13,8 +13,9 @@ struct GazeboObject {
 };
 
 // Left to right: the broken vase, the newspaper boat, the cast iron porcupine.
-inline constexpr std::array<GazeboObject, 3> gazeboObjects{{{brokenVaseTaken, brokenVase, 37, "vase"},
-                                                            {newspaperBoatTaken, newspaperBoat, 38, "boat"},
-                                                            {porcupineTaken, castIronPorcupine, 39, "porcupine"}}};
+inline constexpr std::array<GazeboObject, 3> gazeboObjects{
+    {{brokenVaseTaken, brokenVase, 37, "vase"},
+     {newspaperBoatTaken, newspaperBoat, 38, "boat"},
+     {porcupineTaken, castIronPorcupine, 39, "porcupine"}}};
 
 }  // namespace creek

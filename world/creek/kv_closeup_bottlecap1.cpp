@@ -10,7 +10,10 @@ class KvCloseupBottlecap1 : public KitScene {
   private:
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_bottlecap1_bg.jpg");
-        water_.add({.frames = "images/kv_bottlecap1_", .count = 9, .frameSize = {300, 300}, .at = {417, 533},
+        water_.add({.frames = "images/kv_bottlecap1_",
+                    .count = 9,
+                    .frameSize = {300, 300},
+                    .at = {417, 533},
                     .passTime = 700});
         auto taken = kit.overlay("images/kv_closeup_bottlecap1_cap.jpg", {649, 395}, kit.is(bottleCap2Taken));
         kit.takeSpot(kit.shape(FullScreen{}),

@@ -11,8 +11,8 @@ class KvCloseupSkippingstone : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_skippingstone_bg.jpg");
         // The emptied ground covers the stone in the middle of the close-up.
-        auto taken = kit.overlay("images/kv_closeup_skippingstone_stone.jpg", sceneCentre,
-                                 kit.is(skippingStoneTaken));
+        auto taken =
+            kit.overlay("images/kv_closeup_skippingstone_stone.jpg", sceneCentre, kit.is(skippingStoneTaken));
         kit.takeSpot(kit.shape(FullScreen{}),
                      {.slot = skippingStoneTaken, .item = skippingStone, .line = 14, .show = taken});
     }

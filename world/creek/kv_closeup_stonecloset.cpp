@@ -12,7 +12,8 @@ class KvCloseupStonecloset : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_closeup_stonecloset_bg.jpg");
         item(kit, "images/kv_closeup_stonecloset_dynamite.jpg", {437, 414}, {dynamiteTaken, dynamite, 41});
-        item(kit, "images/kv_closeup_stonecloset_rocket.jpg", {618, 137}, {bottleRocketTaken, bottleRocket, 42});
+        item(kit, "images/kv_closeup_stonecloset_rocket.jpg", {618, 137},
+             {bottleRocketTaken, bottleRocket, 42});
         item(kit, "images/kv_closeup_stonecloset_shard.jpg", {352, 192}, {vaseShard4Taken, vaseShard4, 61});
         kit.loopSound("kv_sfx_insideculvertwater", 0.3);
     }

@@ -22,11 +22,23 @@ class KvCreek1 : public KitScene {
         shadow_ = kit.overlay("images/kv_creek1_swanshadow.png", {215, 304}, !swanGone);
         shadow_->xScale = 1.2f;
         auto area1 = kit.maskedGroup("images/kv_creek1_water1mask.jpg");
-        water_.add({.frames = "images/kv_creek1water1_", .count = 16, .frameSize = {400, 210}, .at = {180, 473},
-                    .passTime = 900, .xScale = 2.3f, .yScale = 2, .parent = area1.get()});
+        water_.add({.frames = "images/kv_creek1water1_",
+                    .count = 16,
+                    .frameSize = {400, 210},
+                    .at = {180, 473},
+                    .passTime = 900,
+                    .xScale = 2.3f,
+                    .yScale = 2,
+                    .parent = area1.get()});
         auto area2 = kit.maskedGroup("images/kv_creek1_water2mask.jpg");
-        water_.add({.frames = "images/kv_creek1water2_", .count = 16, .frameSize = {256, 118}, .at = {940, 360},
-                    .passTime = 900, .xScale = 2, .yScale = 1.7f, .parent = area2.get()});
+        water_.add({.frames = "images/kv_creek1water2_",
+                    .count = 16,
+                    .frameSize = {256, 118},
+                    .at = {940, 360},
+                    .passTime = 900,
+                    .xScale = 2,
+                    .yScale = 1.7f,
+                    .parent = area2.get()});
         reflection_ = kit.overlay("images/kv_creek1_swanreflection.png", {480, 300}, false);
         reflection_->blendMode = platform::BlendMode::additive;
         if (swanGone) wobble(0.3f);
@@ -42,10 +54,13 @@ class KvCreek1 : public KitScene {
         kit.spot(Box{600, 500, {100, 150}}, [this] { tapSwan(); });
         kit.exit(Skewed{{650, 500, {950, 100}}, {.y3 = -100}}, "kv_creek2");
         kit.exit(Skewed{{120, 200, {650, 340}}, {.x1 = 40, .x2 = -40, .x4 = 40}}, "kv_creek2");
-        fill_->spot(MaskedImage{"images/kv_creek1_creektrigger.png", "images/kv_creek1_creektriggermask.jpg",
-                                {480, 465}, Size{1440, 432}});
-        // Above the water: where the water's outline covers the cap, a tap must reach the cap, or bottle cap 2
-        // (which the hermit needs) could never be taken. Once the cap is gone the spot passes taps to the water.
+        fill_->spot(MaskedImage{"images/kv_creek1_creektrigger.png",
+                                "images/kv_creek1_creektriggermask.jpg",
+                                {480, 465},
+                                Size{1440, 432}});
+        // Above the water: where the water's outline covers the cap, a tap must reach the cap, or bottle cap
+        // 2 (which the hermit needs) could never be taken. Once the cap is gone the spot passes taps to the
+        // water.
         kit.closeUpSpotUntil(capSpot, "kv_closeup_bottlecap1", bottleCap2Taken);
         kit.exit(Skewed{{600, 200, {1100, 440}}, {.x1 = 40, .y4 = -80}}, "kv_lowpath1");
         kit.backStrip("kv_woods1");
@@ -63,9 +78,10 @@ class KvCreek1 : public KitScene {
         auto sheet = display.newImageSheet("images/kv_imagesheet_creek1_swan.png", 236, 152, 36);
         std::vector<int> down;
         for (int frame = 35; frame >= 1; --frame) down.push_back(frame);
-        auto swan = display.newSprite(kit.scene.view.get(), sheet,
-                                      {{.name = "flap1", .start = 1, .count = 36, .time = 1000, .loopCount = 1},
-                                       {.name = "flap2", .frames = down, .time = 1000, .loopCount = 1}});
+        auto swan =
+            display.newSprite(kit.scene.view.get(), sheet,
+                              {{.name = "flap1", .start = 1, .count = 36, .time = 1000, .loopCount = 1},
+                               {.name = "flap2", .frames = down, .time = 1000, .loopCount = 1}});
         const Pos at = afloat ? swanAfloat : swanHome;
         swan->x = at.x;
         swan->y = at.y;
@@ -97,7 +113,8 @@ class KvCreek1 : public KitScene {
         kit.to(swan_, {{Prop::x, 195}, {Prop::y, 200}}, {.time = 500, .delay = 200});
         kit.to(shadow_, {{Prop::xScale, 0.8f}, {Prop::yScale, 0.8f}, {Prop::alpha, 0.5f}}, {.time = 500});
         kit.after(1000, [this] {
-            kit.to(swan_, {{Prop::x, swanHome.x}, {Prop::y, swanHome.y}}, {.time = 600, .ease = Ease::outBounce});
+            kit.to(swan_, {{Prop::x, swanHome.x}, {Prop::y, swanHome.y}},
+                   {.time = 600, .ease = Ease::outBounce});
             kit.to(shadow_, {{Prop::xScale, 1.2f}, {Prop::yScale, 1}, {Prop::alpha, 1}},
                    {.time = 600, .ease = Ease::outBounce});
             flap("flap2");
@@ -112,7 +129,8 @@ class KvCreek1 : public KitScene {
         kit.to(bugle_, {{Prop::alpha, 1}}, {.time = 200});
         kit.to(bugle_, {{Prop::y, 680}}, {.time = 1000, .ease = Ease::inOutQuad});
         kit.after(1000, [this] {
-            kit.to(bugle_, {{Prop::xScale, 0.95f}, {Prop::yScale, 0.98f}}, {.time = 400, .ease = Ease::inQuad});
+            kit.to(bugle_, {{Prop::xScale, 0.95f}, {Prop::yScale, 0.98f}},
+                   {.time = 400, .ease = Ease::inQuad});
             kit.to(bugle_, {{Prop::xScale, 1}, {Prop::yScale, 1}},
                    {.time = 1000, .delay = 400, .ease = Ease::outElastic});
         });
@@ -138,7 +156,8 @@ class KvCreek1 : public KitScene {
     void land() {
         swan_->x = 390;
         kit.to(swan_, {{Prop::x, swanAfloat.x}}, {.time = 400, .ease = Ease::outQuad});
-        kit.to(swan_, {{Prop::y, swanAfloat.y}, {Prop::xScale, 0.8f}, {Prop::yScale, 0.8f}, {Prop::rotation, -5}},
+        kit.to(swan_,
+               {{Prop::y, swanAfloat.y}, {Prop::xScale, 0.8f}, {Prop::yScale, 0.8f}, {Prop::rotation, -5}},
                {.time = 400});
         wobble(0);
         kit.to(reflection_, {{Prop::alpha, 0.3f}}, {.time = 200, .delay = 300});
@@ -150,10 +169,13 @@ class KvCreek1 : public KitScene {
             const int turn = loop.random(-2, 2), sway = loop.random(-8, 8);
             const float x = swanAfloat.x + float(sway);
             loop.to(swan_, {{Prop::x, x}, {Prop::rotation, float(turn)}}, {.time = 1000});
-            loop.to(swan_, {{Prop::rotation, 0}}, {.time = 2000, .delay = 1000, .ease = Ease::outElastic,
-                                                   .onComplete = [&loop] { loop.next(); }});
+            loop.to(swan_, {{Prop::rotation, 0}},
+                    {.time = 2000, .delay = 1000, .ease = Ease::outElastic, .onComplete = [&loop] {
+                         loop.next();
+                     }});
             loop.to(reflection_, {{Prop::x, x}, {Prop::rotation, float(-turn)}}, {.time = 1000});
-            loop.to(reflection_, {{Prop::rotation, 0}}, {.time = 2000, .delay = 1000, .ease = Ease::outElastic});
+            loop.to(reflection_, {{Prop::rotation, 0}},
+                    {.time = 2000, .delay = 1000, .ease = Ease::outElastic});
         });
     }
 

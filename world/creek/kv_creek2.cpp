@@ -23,8 +23,13 @@ class KvCreek2 : public KitScene {
         kit.overlay("images/kv_creek2_lighton.jpg", {144, 320}, alarm);
         // The stone's mirror image shows over the running water, wherever the water's mask lets it through.
         auto water = kit.maskedGroup("images/kv_creek2_reflectionmask.jpg");
-        water_.add({.frames = alarm ? "images/kv_creek2water2_" : "images/kv_creek2water1_", .count = 15,
-                    .frameSize = {340, 184}, .at = {300, 498}, .passTime = 1200, .xScale = 3.5f, .yScale = 2,
+        water_.add({.frames = alarm ? "images/kv_creek2water2_" : "images/kv_creek2water1_",
+                    .count = 15,
+                    .frameSize = {340, 184},
+                    .at = {300, 498},
+                    .passTime = 1200,
+                    .xScale = 3.5f,
+                    .yScale = 2,
                     .parent = water.get()});
         std::tie(reflection_, reflectionImage_) = stone(kit, water.get());
         reflection_->alpha = 0.3f;
@@ -39,8 +44,10 @@ class KvCreek2 : public KitScene {
 
         kit.spot(Box{250, 250, {150, 250}}, [this] { tapBeacon(); });
         kit.exit(Box{600, 550, {800, 265}}, "kv_creek3");
-        fill_->spot(MaskedImage{"images/kv_creek2_creektrigger.png", "images/kv_creek2_creektriggermask.jpg",
-                                {170, 500}, Size{826, 370}},
+        fill_->spot(MaskedImage{"images/kv_creek2_creektrigger.png",
+                                "images/kv_creek2_creektriggermask.jpg",
+                                {170, 500},
+                                Size{826, 370}},
                     {.items = {{.item = skippingStone, .answer = [this] { throwStone(); }}}});
         kit.backStrip("kv_creek1");
 

@@ -18,10 +18,19 @@ class KvInsideculvert : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_insideculvert_bg.jpg");
         auto water = kit.group();
-        water_.add({.frames = "images/kv_culvertwater1_", .count = 16, .frameSize = {200, 190}, .at = {773, 288},
-                    .passTime = 1400, .stillAlpha = 0.6f, .parent = water.get()});
-        water_.add({.frames = "images/kv_culvertwater2_", .count = 16, .frameSize = {512, 124}, .at = {494, 621},
-                    .passTime = 1400, .parent = water.get()});
+        water_.add({.frames = "images/kv_culvertwater1_",
+                    .count = 16,
+                    .frameSize = {200, 190},
+                    .at = {773, 288},
+                    .passTime = 1400,
+                    .stillAlpha = 0.6f,
+                    .parent = water.get()});
+        water_.add({.frames = "images/kv_culvertwater2_",
+                    .count = 16,
+                    .frameSize = {512, 124},
+                    .at = {494, 621},
+                    .passTime = 1400,
+                    .parent = water.get()});
         kit.overlay("images/kv_insideculvert_dynamite.jpg", {192, 341}, !kit.is(dynamiteTaken));
         kit.overlay("images/kv_insideculvert_rocket.jpg", {252, 209}, !kit.is(bottleRocketTaken));
         kit.overlay("images/kv_insideculvert_shard.jpg", {164, 253}, !kit.is(vaseShard4Taken));
@@ -34,7 +43,9 @@ class KvInsideculvert : public KitScene {
         });
         kit.spot(Box{220, 350, {480, 220}}, [this] { game.popText(192); });
         fill_->spot(MaskedImage{"images/kv_insideculvert_creektrigger.png",
-                                "images/kv_insideculvert_creektriggermask.jpg", {542, 443}, Size{620, 484}},
+                                "images/kv_insideculvert_creektriggermask.jpg",
+                                {542, 443},
+                                Size{620, 484}},
                     {.emptyHand = [this] { game.popText(138); }});
         kit.backStrip("kv_outsideculvert");
 

@@ -18,19 +18,31 @@ class KvLowpath1 : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_lowpath1_bg.jpg", {1136, 726});
         auto area1 = kit.maskedGroup("images/kv_lowpath1_water1mask.jpg");
-        water_.add({.frames = "images/kv_lowpath1water1_", .count = 13, .frameSize = {480, 128}, .at = {115, 312},
-                    .passTime = 800, .xScale = 1.3f, .yScale = 1.2f, .parent = area1.get()});
+        water_.add({.frames = "images/kv_lowpath1water1_",
+                    .count = 13,
+                    .frameSize = {480, 128},
+                    .at = {115, 312},
+                    .passTime = 800,
+                    .xScale = 1.3f,
+                    .yScale = 1.2f,
+                    .parent = area1.get()});
         auto area2 = kit.maskedGroup("images/kv_lowpath1_water2mask.jpg");
-        water_.add({.frames = "images/kv_lowpath1water2_", .count = 13, .frameSize = {480, 128}, .at = {690, 312},
-                    .passTime = 800, .parent = area2.get()});
+        water_.add({.frames = "images/kv_lowpath1water2_",
+                    .count = 13,
+                    .frameSize = {480, 128},
+                    .at = {690, 312},
+                    .passTime = 800,
+                    .parent = area2.get()});
         kit.overlay("images/kv_lowpath1_shard.png", {597, 340}, !kit.is(vaseShard1Taken));
         fill_.emplace(kit);
 
         kit.exit(Box{300, 726, {-70, 320}}, "kv_creek1");
         kit.exit(Box{770, 200, {805, 540}}, "kv_lowpath2");
         kit.exit(culvertPath, "kv_outsideculvert");
-        fill_->spot(MaskedImage{"images/kv_lowpath1_creektrigger.png", "images/kv_lowpath1_creektriggermask.jpg",
-                                {277, 302}, Size{1034, 136}});
+        fill_->spot(MaskedImage{"images/kv_lowpath1_creektrigger.png",
+                                "images/kv_lowpath1_creektriggermask.jpg",
+                                {277, 302},
+                                Size{1034, 136}});
         // Above the water: a tap on the shard never fills anything.
         kit.spot(shardSpot, [this, &kit] {
             if (kit.is(vaseShard1Taken))

@@ -1,7 +1,7 @@
-// The second stretch of the low path along the creek. A soda bottle lies among the rocks at the left: its spot
-// opens the bottle close-up until the bottle is taken, and the overlays show how far its puzzle has gone. The
-// path climbs to high path 1 at the upper right and goes back to low path 1 at the upper left; the creek is a
-// water source. There is no way back along the bottom.
+// The second stretch of the low path along the creek. A soda bottle lies among the rocks at the left: its
+// spot opens the bottle close-up until the bottle is taken, and the overlays show how far its puzzle has
+// gone. The path climbs to high path 1 at the upper right and goes back to low path 1 at the upper left; the
+// creek is a water source. There is no way back along the bottom.
 #include "world/kit/water_clips.h"
 #include "world/kit/water_source.h"
 
@@ -19,14 +19,23 @@ class KvLowpath2 : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_lowpath2_bg.jpg");
         auto water = kit.group();
-        water_.add({.frames = "images/kv_lowpath2water1_", .count = 9, .frameSize = {400, 146},
-                    .at = {469, 206}, .passTime = 600, .parent = water.get()});
+        water_.add({.frames = "images/kv_lowpath2water1_",
+                    .count = 9,
+                    .frameSize = {400, 146},
+                    .at = {469, 206},
+                    .passTime = 600,
+                    .parent = water.get()});
         auto pool = kit.maskedGroup("images/kv_lowpath2_water2mask.jpg", sceneCentre, water.get());
-        water_.add({.frames = "images/kv_lowpath2water2_", .count = 9, .frameSize = {340, 340},
-                    .at = {878, 465}, .passTime = 800, .parent = pool.get()});
+        water_.add({.frames = "images/kv_lowpath2water2_",
+                    .count = 9,
+                    .frameSize = {340, 340},
+                    .at = {878, 465},
+                    .passTime = 800,
+                    .parent = pool.get()});
 
         const bool freed = kit.is(bottleRocksBroken), taken = kit.is(sodaBottleTaken);
-        kit.overlay("images/kv_lowpath2_rocket.jpg", bottleAt, kit.is(rocketInBottle) && !kit.is(rocketLaunched));
+        kit.overlay("images/kv_lowpath2_rocket.jpg", bottleAt,
+                    kit.is(rocketInBottle) && !kit.is(rocketLaunched));
         kit.overlay("images/kv_lowpath2_bottle1.jpg", bottleAt, freed && !taken);
         kit.overlay("images/kv_lowpath2_bottle2.jpg", bottleAt, freed && taken);
         fill_.emplace(kit);
@@ -34,8 +43,10 @@ class KvLowpath2 : public KitScene {
         kit.exit(Box{580, 380, {840, 100}}, "kv_highpath1");
         kit.exit(Box{480, 380, {70, 90}}, "kv_lowpath1");
         kit.closeUpSpotUntil(bottleSpot, "kv_closeup_bottle", sodaBottleTaken);
-        fill_->spot(MaskedImage{"images/kv_lowpath2_creektrigger.png", "images/kv_lowpath2_creektriggermask.jpg",
-                                {740, 414}, Size{926, 540}});
+        fill_->spot(MaskedImage{"images/kv_lowpath2_creektrigger.png",
+                                "images/kv_lowpath2_creektriggermask.jpg",
+                                {740, 414},
+                                Size{926, 540}});
 
         water_.startAfter(1500);
         kit.loopSound("kv_sfx_creek", 0.2);

@@ -19,14 +19,26 @@ class KvOutsideculvert : public KitScene {
         kit.background("images/kv_outsideculvert_bg.jpg");
         auto bar = kit.overlay("images/kv_outsideculvert_bar.jpg", {772, 178}, !kit.is(metalBarTaken));
         kit.overlay("images/kv_outsideculvert_grateclosed.jpg", {464, 212}, !open);
-        kit.overlay(kit.is(oldKeyTaken) ? "images/kv_outsideculvert_boat_b.jpg" : "images/kv_outsideculvert_boat_a.jpg",
+        kit.overlay(kit.is(oldKeyTaken) ? "images/kv_outsideculvert_boat_b.jpg"
+                                        : "images/kv_outsideculvert_boat_a.jpg",
                     {458, 303}, kit.is(boatAtCulvert) && !open);
         auto water = kit.group();
-        water_.add({.frames = "images/kv_outsideculvertwater1_", .count = 7, .frameSize = {260, 274},
-                    .at = {455, 456}, .passTime = 600, .parent = water.get()});
-        auto outflow = kit.maskedGroup("images/kv_outsideculvert_watergroupmask.jpg", sceneCentre, water.get());
-        water_.add({.frames = "images/kv_outsideculvertwater2_", .count = 11, .frameSize = {680, 88},
-                    .at = {110, 630}, .passTime = 800, .xScale = 2.3f, .yScale = 1.2f, .parent = outflow.get()});
+        water_.add({.frames = "images/kv_outsideculvertwater1_",
+                    .count = 7,
+                    .frameSize = {260, 274},
+                    .at = {455, 456},
+                    .passTime = 600,
+                    .parent = water.get()});
+        auto outflow =
+            kit.maskedGroup("images/kv_outsideculvert_watergroupmask.jpg", sceneCentre, water.get());
+        water_.add({.frames = "images/kv_outsideculvertwater2_",
+                    .count = 11,
+                    .frameSize = {680, 88},
+                    .at = {110, 630},
+                    .passTime = 800,
+                    .xScale = 2.3f,
+                    .yScale = 1.2f,
+                    .parent = outflow.get()});
         kit.overlay("images/kv_outsideculvert_grateopen.jpg", {310, 214}, open);
         fill_.emplace(kit);
 
@@ -39,7 +51,9 @@ class KvOutsideculvert : public KitScene {
                 kit.zoomInto("kv_closeup_culvertgrate", mouth.centre);
         });
         fill_->spot(MaskedImage{"images/kv_outsideculvert_creektrigger.png",
-                                "images/kv_outsideculvert_creektriggermask.jpg", {300, 500}, Size{1070, 358}},
+                                "images/kv_outsideculvert_creektriggermask.jpg",
+                                {300, 500},
+                                Size{1070, 358}},
                     {.emptyHand = [this] { game.popText(138); }});
         kit.backStrip("kv_lowpath1");
 

@@ -102,7 +102,8 @@ class KvWoods2 : public KitScene {
             const float endX = k <= 11 ? 1400 : k <= 14 ? 1450 : k <= 16 ? 1650 : 1550;
             const double delay = (k - 1) * 50.0;
             const auto& rock = rockLayers_[k - 1];
-            kit.to(rock, {{Prop::x, endX}, {Prop::rotation, k == 1 ? 0.f : 60.f}}, {.time = 1500, .delay = delay});
+            kit.to(rock, {{Prop::x, endX}, {Prop::rotation, k == 1 ? 0.f : 60.f}},
+                   {.time = 1500, .delay = delay});
             TweenOptions drop{.time = 1500, .delay = delay, .ease = Ease::outBounce};
             if (k == rockCount)
                 drop.onComplete = [&rumble, done] {

@@ -16,7 +16,8 @@ class KvWoods4 : public KitScene {
     // three 400 x 480 spots stand side by side above the bottom strip, the box's at the right over it; the
     // boards are spread across the box, 60 apart.
     static constexpr Pos boxAt{805, 327};
-    static constexpr Box left{400, 480, {5, 300}}, middle{400, 480, {405, 300}}, boxSpot{400, 480, {805, 300}};
+    static constexpr Box left{400, 480, {5, 300}}, middle{400, 480, {405, 300}},
+        boxSpot{400, 480, {805, 300}};
     static constexpr float boardSpacing = 60;
 
     void build(SceneKit& kit) override {
