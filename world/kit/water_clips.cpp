@@ -34,7 +34,6 @@ void WaterClips::start() {
         clip->alpha = 0;
         clip->play({.time = water.passTime, .loop = 0});
         kit_.to(clip, {{Prop::alpha, 1}}, {.time = 1000});
-        clips_.push_back(clip);
     }
 }
 

@@ -37,14 +37,12 @@ class WaterClips {
     platform::Ptr<platform::Image> add(const WaterClip& clip);
     // Holds input for `ms`, then starts every clip added.
     void startAfter(double ms);
-    const std::vector<platform::Ptr<Clip>>& clips() const { return clips_; }
 
   private:
     void start();
 
     SceneKit& kit_;
     std::vector<std::pair<WaterClip, platform::Ref<platform::Image>>> waters_;
-    std::vector<platform::Ptr<Clip>> clips_;
 };
 
 }  // namespace creek
