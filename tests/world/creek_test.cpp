@@ -170,6 +170,24 @@ TEST_F(Creek2Test, TheBeaconAnswersUntilTheAlarmAndThenOnlySaysItIsOn) {
     }
 }
 
+// The stone's mirror image is drawn over the running water, inside the water's mask.
+TEST_F(Creek2Test, TheStonesReflectionLiesOverTheRunningWater) {
+    arrive("kv_creek2");
+    auto* clip = dynamic_cast<Clip*>(w().find("images/kv_creek2water1_01.jpg")->parent());
+    ASSERT_TRUE(clip);
+    auto* layer = clip->parent();
+    ASSERT_EQ(layer->numChildren(), 2u);  // the clip over its still
+    EXPECT_EQ(layer->child(1).get(), clip);
+    auto* water = layer->parent();
+    ASSERT_TRUE(water->mask);
+    auto stone = w().find("images/kv_creek2_stone.png")->parent();  // the topmost: the stone itself
+    EXPECT_NE(stone->parent(), water);
+    const auto& inWater = water->children();
+    ASSERT_EQ(inWater.size(), 2u);
+    EXPECT_EQ(inWater[0].get(), layer);
+    EXPECT_NEAR(inWater[1]->alpha, 0.3f, 1e-6);  // the reflection's group, above the water
+}
+
 class ThrowTest : public Creek2Test, public ::testing::WithParamInterface<platform::Point> {};
 
 // Thrown at the beacon or onto the water: the same skips, the same saved state, the same cut-scene.

@@ -2,8 +2,10 @@
 // by to the woods beyond; the bugle sends it off to drift in the middle of the creek for good. A bottle cap
 // glints in the shallows until it is taken in its close-up. The creek itself is a water source; ways lead on
 // to creek 2 and low path 1, and the bottom strip back to the woods.
+#include <deque>
+
+#include "world/kit/running_water.h"
 #include "world/kit/shake.h"
-#include "world/kit/water_clips.h"
 #include "world/kit/water_source.h"
 
 namespace creek {
@@ -22,23 +24,23 @@ class KvCreek1 : public KitScene {
         shadow_ = kit.overlay("images/kv_creek1_swanshadow.png", {215, 304}, !swanGone);
         shadow_->xScale = 1.2f;
         auto area1 = kit.maskedGroup("images/kv_creek1_water1mask.jpg");
-        water_.add({.frames = "images/kv_creek1water1_",
-                    .count = 16,
-                    .frameSize = {400, 210},
-                    .at = {180, 473},
-                    .passTime = 900,
-                    .xScale = 2.3f,
-                    .yScale = 2,
-                    .parent = area1.get()});
+        water_.emplace_back(kit,
+                            WaterArt{.frames = numberedFiles("images/kv_creek1water1_", 1, 16, ".jpg", 2),
+                                     .frameSize = {400, 210},
+                                     .at = {180, 473},
+                                     .xScale = 2.3f,
+                                     .yScale = 2,
+                                     .passTime = 900},
+                            area1.get());
         auto area2 = kit.maskedGroup("images/kv_creek1_water2mask.jpg");
-        water_.add({.frames = "images/kv_creek1water2_",
-                    .count = 16,
-                    .frameSize = {256, 118},
-                    .at = {940, 360},
-                    .passTime = 900,
-                    .xScale = 2,
-                    .yScale = 1.7f,
-                    .parent = area2.get()});
+        water_.emplace_back(kit,
+                            WaterArt{.frames = numberedFiles("images/kv_creek1water2_", 1, 16, ".jpg", 2),
+                                     .frameSize = {256, 118},
+                                     .at = {940, 360},
+                                     .xScale = 2,
+                                     .yScale = 1.7f,
+                                     .passTime = 900},
+                            area2.get());
         reflection_ = kit.overlay("images/kv_creek1_swanreflection.png", {480, 300}, false);
         reflection_->blendMode = platform::BlendMode::additive;
         if (swanGone) wobble(0.3f);
@@ -67,7 +69,7 @@ class KvCreek1 : public KitScene {
 
         if (capHere) kit.idleLoop([this](IdleLoop& loop) { glint(loop); });
         if (swanGone) drift();
-        water_.startAfter(1500);
+        for (auto& water : water_) water.startAfter(1500);
         kit.loopSound("kv_sfx_creek", 0.2);
         game.saveMapLocation(33);
     }
@@ -191,7 +193,7 @@ class KvCreek1 : public KitScene {
                 {.time = 400, .delay = wait + 200, .onComplete = [&loop] { loop.next(); }});
     }
 
-    WaterClips water_{kit};
+    std::deque<RunningWater> water_;
     std::optional<WaterSource> fill_;
     platform::Ptr<platform::Image> shadow_, reflection_, glint_, bugle_;
     platform::Ptr<platform::Sprite> swan_;

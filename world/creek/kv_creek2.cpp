@@ -3,9 +3,10 @@
 // the plunger (the cut-scene kv_floodbeacon2hit); from then on the alarm light stays on and the creek runs
 // high. The creek is a water source; a way leads on to creek 3, the bottom strip back to creek 1.
 #include <array>
+#include <deque>
 #include <tuple>
 
-#include "world/kit/water_clips.h"
+#include "world/kit/running_water.h"
 #include "world/kit/water_source.h"
 
 namespace creek {
@@ -23,14 +24,16 @@ class KvCreek2 : public KitScene {
         kit.overlay("images/kv_creek2_lighton.jpg", {144, 320}, alarm);
         // The stone's mirror image shows over the running water, wherever the water's mask lets it through.
         auto water = kit.maskedGroup("images/kv_creek2_reflectionmask.jpg");
-        water_.add({.frames = alarm ? "images/kv_creek2water2_" : "images/kv_creek2water1_",
-                    .count = 15,
-                    .frameSize = {340, 184},
-                    .at = {300, 498},
-                    .passTime = 1200,
-                    .xScale = 3.5f,
-                    .yScale = 2,
-                    .parent = water.get()});
+        water_.emplace_back(
+            kit,
+            WaterArt{.frames = numberedFiles(alarm ? "images/kv_creek2water2_" : "images/kv_creek2water1_", 1,
+                                             15, ".jpg", 2),
+                     .frameSize = {340, 184},
+                     .at = {300, 498},
+                     .xScale = 3.5f,
+                     .yScale = 2,
+                     .passTime = 1200},
+            water.get());
         std::tie(reflection_, reflectionImage_) = stone(kit, water.get());
         reflection_->alpha = 0.3f;
         reflectionImage_->blendMode = platform::BlendMode::additive;
@@ -51,7 +54,7 @@ class KvCreek2 : public KitScene {
                     {.items = {{.item = skippingStone, .answer = [this] { throwStone(); }}}});
         kit.backStrip("kv_creek1");
 
-        water_.startAfter(1500);
+        for (auto& water : water_) water.startAfter(1500);
         kit.loopSound("kv_sfx_creek", 0.2);
         game.saveMapLocation(43);
     }
@@ -140,7 +143,7 @@ class KvCreek2 : public KitScene {
         kit.to(splash, {{Prop::alpha, 0}}, {.time = 300, .delay = 100});
     }
 
-    WaterClips water_{kit};
+    std::deque<RunningWater> water_;
     std::optional<WaterSource> fill_;
     platform::Ptr<platform::Group> stone_, reflection_;
     platform::Ptr<platform::Image> stoneImage_, reflectionImage_;

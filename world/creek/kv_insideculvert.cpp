@@ -1,7 +1,9 @@
 // Inside the culvert. A stone closet in the wall at the left holds the dynamite, the bottle rocket and vase
 // shard 4 (its close-up is where they are taken); the dark passage further in goes nowhere. The water is a
 // water source; the bottom strip leads back out.
-#include "world/kit/water_clips.h"
+#include <deque>
+
+#include "world/kit/running_water.h"
 #include "world/kit/water_source.h"
 
 namespace creek {
@@ -18,19 +20,19 @@ class KvInsideculvert : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_insideculvert_bg.jpg");
         auto water = kit.group();
-        water_.add({.frames = "images/kv_culvertwater1_",
-                    .count = 16,
-                    .frameSize = {200, 190},
-                    .at = {773, 288},
-                    .passTime = 1400,
-                    .stillAlpha = 0.6f,
-                    .parent = water.get()});
-        water_.add({.frames = "images/kv_culvertwater2_",
-                    .count = 16,
-                    .frameSize = {512, 124},
-                    .at = {494, 621},
-                    .passTime = 1400,
-                    .parent = water.get()});
+        water_.emplace_back(kit,
+                            WaterArt{.frames = numberedFiles("images/kv_culvertwater1_", 1, 16, ".jpg", 2),
+                                     .frameSize = {200, 190},
+                                     .at = {773, 288},
+                                     .passTime = 1400},
+                            water.get());
+        water_.back().still->alpha = 0.6f;
+        water_.emplace_back(kit,
+                            WaterArt{.frames = numberedFiles("images/kv_culvertwater2_", 1, 16, ".jpg", 2),
+                                     .frameSize = {512, 124},
+                                     .at = {494, 621},
+                                     .passTime = 1400},
+                            water.get());
         kit.overlay("images/kv_insideculvert_dynamite.jpg", {192, 341}, !kit.is(dynamiteTaken));
         kit.overlay("images/kv_insideculvert_rocket.jpg", {252, 209}, !kit.is(bottleRocketTaken));
         kit.overlay("images/kv_insideculvert_shard.jpg", {164, 253}, !kit.is(vaseShard4Taken));
@@ -49,12 +51,12 @@ class KvInsideculvert : public KitScene {
                     {.emptyHand = [this] { game.popText(138); }});
         kit.backStrip("kv_outsideculvert");
 
-        water_.startAfter(1500);
+        for (auto& water : water_) water.startAfter(1500);
         kit.loopSound("kv_sfx_insideculvertwater", 0.2);
         game.saveMapLocation(53);
     }
 
-    WaterClips water_{kit};
+    std::deque<RunningWater> water_;
     std::optional<WaterSource> fill_;
 };
 

@@ -1,7 +1,9 @@
 // The low path along the creek, where the path forks up to the culvert and on to low path 2. A shard of the
 // broken vase lies on the ground; its spot opens the close-up where the shard is taken. The creek is a water
 // source; the left edge and the lower left lead back to creek 1.
-#include "world/kit/water_clips.h"
+#include <deque>
+
+#include "world/kit/running_water.h"
 #include "world/kit/water_source.h"
 
 namespace creek {
@@ -18,21 +20,21 @@ class KvLowpath1 : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_lowpath1_bg.jpg", {1136, 726});
         auto area1 = kit.maskedGroup("images/kv_lowpath1_water1mask.jpg");
-        water_.add({.frames = "images/kv_lowpath1water1_",
-                    .count = 13,
-                    .frameSize = {480, 128},
-                    .at = {115, 312},
-                    .passTime = 800,
-                    .xScale = 1.3f,
-                    .yScale = 1.2f,
-                    .parent = area1.get()});
+        water_.emplace_back(kit,
+                            WaterArt{.frames = numberedFiles("images/kv_lowpath1water1_", 1, 13, ".jpg", 2),
+                                     .frameSize = {480, 128},
+                                     .at = {115, 312},
+                                     .xScale = 1.3f,
+                                     .yScale = 1.2f,
+                                     .passTime = 800},
+                            area1.get());
         auto area2 = kit.maskedGroup("images/kv_lowpath1_water2mask.jpg");
-        water_.add({.frames = "images/kv_lowpath1water2_",
-                    .count = 13,
-                    .frameSize = {480, 128},
-                    .at = {690, 312},
-                    .passTime = 800,
-                    .parent = area2.get()});
+        water_.emplace_back(kit,
+                            WaterArt{.frames = numberedFiles("images/kv_lowpath1water2_", 1, 13, ".jpg", 2),
+                                     .frameSize = {480, 128},
+                                     .at = {690, 312},
+                                     .passTime = 800},
+                            area2.get());
         kit.overlay("images/kv_lowpath1_shard.png", {597, 340}, !kit.is(vaseShard1Taken));
         fill_.emplace(kit);
 
@@ -52,12 +54,12 @@ class KvLowpath1 : public KitScene {
         });
         kit.exit(Box{720, 140, {60, 580}}, "kv_creek1");
 
-        water_.startAfter(1500);
+        for (auto& water : water_) water.startAfter(1500);
         kit.loopSound("kv_sfx_creek", 0.2);
         game.saveMapLocation(34);
     }
 
-    WaterClips water_{kit};
+    std::deque<RunningWater> water_;
     std::optional<WaterSource> fill_;
 };
 

@@ -2,7 +2,9 @@
 // spot opens the bottle close-up until the bottle is taken, and the overlays show how far its puzzle has
 // gone. The path climbs to high path 1 at the upper right and goes back to low path 1 at the upper left; the
 // creek is a water source. There is no way back along the bottom.
-#include "world/kit/water_clips.h"
+#include <deque>
+
+#include "world/kit/running_water.h"
 #include "world/kit/water_source.h"
 
 namespace creek {
@@ -19,19 +21,19 @@ class KvLowpath2 : public KitScene {
     void build(SceneKit& kit) override {
         kit.background("images/kv_lowpath2_bg.jpg");
         auto water = kit.group();
-        water_.add({.frames = "images/kv_lowpath2water1_",
-                    .count = 9,
-                    .frameSize = {400, 146},
-                    .at = {469, 206},
-                    .passTime = 600,
-                    .parent = water.get()});
+        water_.emplace_back(kit,
+                            WaterArt{.frames = numberedFiles("images/kv_lowpath2water1_", 1, 9, ".jpg", 2),
+                                     .frameSize = {400, 146},
+                                     .at = {469, 206},
+                                     .passTime = 600},
+                            water.get());
         auto pool = kit.maskedGroup("images/kv_lowpath2_water2mask.jpg", sceneCentre, water.get());
-        water_.add({.frames = "images/kv_lowpath2water2_",
-                    .count = 9,
-                    .frameSize = {340, 340},
-                    .at = {878, 465},
-                    .passTime = 800,
-                    .parent = pool.get()});
+        water_.emplace_back(kit,
+                            WaterArt{.frames = numberedFiles("images/kv_lowpath2water2_", 1, 9, ".jpg", 2),
+                                     .frameSize = {340, 340},
+                                     .at = {878, 465},
+                                     .passTime = 800},
+                            pool.get());
 
         const bool freed = kit.is(bottleRocksBroken), taken = kit.is(sodaBottleTaken);
         kit.overlay("images/kv_lowpath2_rocket.jpg", bottleAt,
@@ -48,12 +50,12 @@ class KvLowpath2 : public KitScene {
                                 {740, 414},
                                 Size{926, 540}});
 
-        water_.startAfter(1500);
+        for (auto& water : water_) water.startAfter(1500);
         kit.loopSound("kv_sfx_creek", 0.2);
         game.saveMapLocation(35);
     }
 
-    WaterClips water_{kit};
+    std::deque<RunningWater> water_;
     std::optional<WaterSource> fill_;
 };
 

@@ -2,7 +2,9 @@
 // The mouth is closed by a grate until the old key opens it (the grate close-up); the paper boat that floated
 // down the creek rests at the grate until then. Once open, the mouth leads inside. The creek is a water
 // source; the bottom strip leads back to low path 1.
-#include "world/kit/water_clips.h"
+#include <deque>
+
+#include "world/kit/running_water.h"
 #include "world/kit/water_source.h"
 
 namespace creek {
@@ -23,22 +25,24 @@ class KvOutsideculvert : public KitScene {
                                         : "images/kv_outsideculvert_boat_a.jpg",
                     {458, 303}, kit.is(boatAtCulvert) && !open);
         auto water = kit.group();
-        water_.add({.frames = "images/kv_outsideculvertwater1_",
-                    .count = 7,
-                    .frameSize = {260, 274},
-                    .at = {455, 456},
-                    .passTime = 600,
-                    .parent = water.get()});
+        water_.emplace_back(
+            kit,
+            WaterArt{.frames = numberedFiles("images/kv_outsideculvertwater1_", 1, 7, ".jpg", 2),
+                     .frameSize = {260, 274},
+                     .at = {455, 456},
+                     .passTime = 600},
+            water.get());
         auto outflow =
             kit.maskedGroup("images/kv_outsideculvert_watergroupmask.jpg", sceneCentre, water.get());
-        water_.add({.frames = "images/kv_outsideculvertwater2_",
-                    .count = 11,
-                    .frameSize = {680, 88},
-                    .at = {110, 630},
-                    .passTime = 800,
-                    .xScale = 2.3f,
-                    .yScale = 1.2f,
-                    .parent = outflow.get()});
+        water_.emplace_back(
+            kit,
+            WaterArt{.frames = numberedFiles("images/kv_outsideculvertwater2_", 1, 11, ".jpg", 2),
+                     .frameSize = {680, 88},
+                     .at = {110, 630},
+                     .xScale = 2.3f,
+                     .yScale = 1.2f,
+                     .passTime = 800},
+            outflow.get());
         kit.overlay("images/kv_outsideculvert_grateopen.jpg", {310, 214}, open);
         fill_.emplace(kit);
 
@@ -57,12 +61,12 @@ class KvOutsideculvert : public KitScene {
                     {.emptyHand = [this] { game.popText(138); }});
         kit.backStrip("kv_lowpath1");
 
-        water_.startAfter(1500);
+        for (auto& water : water_) water.startAfter(1500);
         kit.loopSound("kv_sfx_waterfall", 0.2);
         game.saveMapLocation(44);
     }
 
-    WaterClips water_{kit};
+    std::deque<RunningWater> water_;
     std::optional<WaterSource> fill_;
 };
 
