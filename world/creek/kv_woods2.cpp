@@ -46,8 +46,9 @@ class KvWoods2 : public KitScene {
         game.saveMapLocation(40);
     }
 
-    // The fire pit's campfire seen from afar, at a fifth of its size. Until the fire pit's particle set is in
-    // the game, its still stands for it.
+    // The fire pit's campfire seen from afar: its particle fire in a layer at a fifth of its size, at
+    // (770, -36) and alpha 0.4, whose particles cleanUp() clears, showing the still at 0.8 for the fade out.
+    // Until the fire pit's particle fire is in the game, the still stands for it from the start.
     void distantFire(SceneKit&) { campfire_->alpha = 0.8f; }
 
     // The pile in its layers, glowing from its cracks, in place of the flat picture.
