@@ -237,13 +237,13 @@ TEST_F(BoatChainTest, TheWagonsFrameStaysAndTheLeavingBoatChangesGroupsMidRock) 
 
 TEST_F(BoatChainTest, TheCreekTakesNoTapForItsFirst1500MsAndRecordsItsTileEveryTime) {
     enter("kv_creek3");
+    EXPECT_EQ(w().game->userSettings[mapTile].integer(), 52);
     w().wait(1400);
     tap(backStrip);
     EXPECT_FALSE(headedFor("kv_creek2"));
     w().wait(150);
     tap(backStrip);
     EXPECT_TRUE(headedFor("kv_creek2"));
-    EXPECT_EQ(w().game->userSettings[mapTile].integer(), 52);
 
     away();
     w().set(wagonWheelFitted);

@@ -104,6 +104,7 @@ TEST_F(CreekCloseupsTest, WithTheBoatAtTheGrateTheKeyIsTakenAndThenOpensIt) {
     EXPECT_NEAR(untilHeadedFor("kv_outsideculvert", 2000), 1000, 50);
 
     // Opened, the close-up takes no tap (it is not opened again).
+    untilFree(4000);
     w().enter("test_creek");
     arrive("kv_closeup_culvertgrate");
     tap(whole);

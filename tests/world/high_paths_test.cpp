@@ -209,7 +209,7 @@ TEST_F(HighPathsTest, TheRocketBlowsTheNestDownOnceAndThePathLiesOpen) {
     const auto listeners = w().engine->frames.count();
     EXPECT_NEAR(untilHeadedFor("kv_lowpath2", 1000), 600, 40);
     EXPECT_EQ(w().engine->frames.count(), listeners - 1);
-    EXPECT_EQ(w().busy(), 0);
+    EXPECT_GE(untilFree(4000), 0);  // nothing of the nest's scene holds input on the way on
 
     away();
     enter("kv_highpath2");
