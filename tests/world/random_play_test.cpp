@@ -86,6 +86,7 @@ TEST_P(RandomPlay, NoTouchCrashesOrHoldsInputForGood) {
         if (auto* shown = w().game->director.currentScene()) shown->cleanUp();
         w().game->hud.changeHUDtoGame();
     }
+    EXPECT_FALSE(w().system.logged("no scene module"));  // every way it took led to a scene
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheStartAndWithEveryItem, RandomPlay, ::testing::Bool());
