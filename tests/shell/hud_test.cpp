@@ -191,6 +191,7 @@ class HudButtons : public HudTest {
     // A super item's icon tapped on the open bar, its pop-up zoomed in.
     void openPopUp(int item) {
         give({item});
+        advance(layout().barMoveMs);  // the bar is up on screen
         tap(satchel().icons().back()->hitArea());
         advance(1600);
     }

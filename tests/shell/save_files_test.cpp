@@ -162,7 +162,8 @@ TEST_F(SaveFilesTest, RelaunchReadsBackEveryValueAsItsKind) {
     game->userSettings[lastRoomScene] = "kv_creek1";
     game->userSettings[journalPageIndex] = 4;
     game->gameData[fireLit] = true;
-    game->gameData[mushroomPosition(3)] = 10;
+    game->gameData[mushroomPosition(3)] = 10;  // swapped with mushroom 7
+    game->gameData[mushroomPosition(7)] = 5;
     game->gameData[castImprint2Angle] = -17;
     game->gameData[reservedSlot254] = true;
     game->inv.push_back(en(geocacheCanister));
@@ -208,7 +209,7 @@ TEST_F(SaveFilesTest, DamagedFilesLoadWithoutCrashAndKeepDefaults) {
     slots.push_back("true");   // 20: a number slot
     slots.push_back("2.5");    // 21: not whole
     slots.push_back("11");     // 22: beyond the ten positions
-    slots.push_back(" 4 \r");  // 23: fine
+    slots.push_back(" 4 \r");  // 23: a position, but the one mushroom 8 holds
     dir.write("gamedata.txt", lines(slots));
     dir.write("inventory.txt", lines({en(hatchet), "nonsense *99*", "", en(hatchet) + " ", en(catFood)}));
     dir.write("journalpages.txt", lines({"page1", "../../x"}));
@@ -232,10 +233,9 @@ TEST_F(SaveFilesTest, DamagedFilesLoadWithoutCrashAndKeepDefaults) {
 
     EXPECT_EQ(game->gameData[fireLit], true);
     for (int slot : {2, 3, 4, 5}) EXPECT_EQ(game->gameData[slot], false) << slot;
-    EXPECT_EQ(game->gameData[mushroomPosition(1)], 3);
-    EXPECT_EQ(game->gameData[mushroomPosition(2)], 7);
-    EXPECT_EQ(game->gameData[mushroomPosition(3)], 5);
-    EXPECT_EQ(game->gameData[mushroomPosition(4)], 4);
+    // Two mushrooms in position 4: the display starts over.
+    for (int i = 1; i <= mushroomPositionCount; ++i)
+        EXPECT_EQ(game->gameData[mushroomPosition(i)], GameState::defaultGameData()[mushroomPosition(i)]);
     EXPECT_EQ(game->gameData[boxTrapDown], true);  // beyond the short file
 
     EXPECT_EQ(game->inv, (OneBasedList<std::string>{en(hatchet), en(catFood)}));
