@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/sdl/sdl_backend.h"
 
 namespace platform {
@@ -29,6 +31,45 @@ TEST(FitRect, ScalesThePictureIntoTheWindowWithBars) {
     EXPECT_FLOAT_EQ(wide.x, 750);
     EXPECT_FLOAT_EQ(wide.w, 1500);
     EXPECT_FLOAT_EQ(wide.h, 1000);
+}
+
+// A click in a bar beside the picture reaches nothing, not even a control parked just off the picture's edge;
+// a click on the picture does.
+TEST(Window, ClicksInTheBarsReachNothing) {
+    SdlBackend backend({.assetsDir = "no-assets", .deviceSize = Size{900, 600}, .audio = false});
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    if (!window) window = SDL_GetKeyboardFocus();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 1200, 600);  // bars of 150 on either side
+    for (int i = 0; i < 20; ++i) SDL_PumpEvents();
+    const Point inBar = backend.toDevice(60, 300);
+    if (inBar.x >= 0) GTEST_SKIP() << "the display did not resize the window";
+
+    System system;
+    Engine engine(backend, system, backend.deviceSize());
+    std::vector<float> heard;
+    auto parked = engine.display.newRect(engine.stage.get(), -100, 300, 300, 600);  // up to x 50 on screen
+    parked->setTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::began) heard.push_back(e.x);
+        return true;
+    });
+    const auto click = [&](int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = SDL_GetWindowID(window);
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+            SDL_PushEvent(&event);
+        }
+        engine.runFrame();
+    };
+    click(60, 300);
+    EXPECT_TRUE(heard.empty());
+    click(170, 300);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0], 20, 1);
 }
 
 }  // namespace
