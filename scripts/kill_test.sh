@@ -14,7 +14,7 @@
 # Each run plays a script that sets the spare slots 99 to 134 of gamedata.txt one by one (a save each) and
 # switches the language between English and German every 36 sets (inventory.txt and userdata.txt written).
 # The checker knows every state the files pass through, so a file that matches none of them has lost values.
-# Needs bash, python3 and a build of the game. Not part of ctest: it runs for minutes.
+# Needs bash, awk and a build of the game. Not part of ctest: it runs for minutes.
 set -euo pipefail
 
 kills=1000
@@ -33,7 +33,6 @@ while getopts "n:b:m:s:k" option; do
     esac
 done
 [[ -x $binary ]] || { echo "kill_test: no game binary at $binary (build first, or give -b)" >&2; exit 2; }
-command -v python3 >/dev/null || { echo "kill_test: needs python3" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/creek_kill_XXXXXX")
 [[ $keep == 1 ]] || trap 'rm -rf "$work"' EXIT
@@ -55,74 +54,81 @@ printf 'state %s\n' "$work/state.json" >"$work/relaunch.txt"
 files=(userdata.txt gamedata.txt inventory.txt journalpages.txt maplocations.txt removedhints.txt
        hinttimeremaining.txt currenthint.txt)
 
-# Compares the files after a kill with every state the play passes through from the files before it, and the
-# state the relaunch loaded with the files. Prints: lost values, then a line per problem.
-cat >"$work/check.py" <<'PY'
-import json, os, sys
-before, after, play, state_file = sys.argv[1:5]
-files = ["userdata.txt", "gamedata.txt", "inventory.txt", "journalpages.txt", "maplocations.txt",
-         "removedhints.txt", "hinttimeremaining.txt", "currenthint.txt"]
+# Every state gamedata.txt and userdata.txt pass through in the play, from the files before it, one per line
+# with the file's lines joined by "|".
+statesOf() {  # FILE BEFORE_FOLDER
+    awk -v file="$1" '
+        FNR == NR { value[FNR] = $0; count = FNR; next }
+        function show(   i, line) { line = value[1]; for (i = 2; i <= count; ++i) line = line "|" value[i]; print line }
+        FNR == 1 { show() }
+        file == "gamedata.txt" && $1 == "set" { value[$2] = $3; show() }
+        file == "userdata.txt" && $1 == "language" { value[5] = $2; show() }
+    ' "$2/$1" "$play"
+}
+joined() { awk '{ line = NR == 1 ? $0 : line "|" $0 } END { print line }' "$1"; }
+# The number of values in which a file differs from the closest of the states it may be in.
+valuesOff() {  # STATES_FILE FILE
+    awk -F'|' '
+        FNR == NR { states[++n] = $0; next }
+        {
+            got = split($0, have, "|"); best = -1
+            for (s = 1; s <= n; ++s) {
+                want = split(states[s], need, "|"); off = got > want ? got - want : want - got
+                for (i = 1; i <= got && i <= want; ++i) off += have[i] != need[i]
+                if (best < 0 || off < best) best = off
+            }
+            print best
+        }
+    ' "$1" <(joined "$2")
+}
+# The values of gamedata.txt that the relaunch loaded otherwise than the file holds them.
+loadedOff() {  # STATE_JSON GAMEDATA
+    awk '
+        FNR == NR { want[FNR] = $0; wanted = FNR; next }
+        /"gameData": \[/ { inside = 1; next }
+        inside && /\]/ { inside = 0 }
+        inside { gsub(/[ ,]/, ""); got[++n] = $0 }
+        END { off = n > wanted ? n - wanted : wanted - n; for (i = 1; i <= n && i <= wanted; ++i) off += got[i] != want[i]; print off }
+    ' "$2" "$1"
+}
 
-def read(folder, name):
-    path = os.path.join(folder, name)
-    return open(path, "rb").read().decode("utf-8") if os.path.isfile(path) else None
-
-def lines(text):
-    return text.split("\n")[:-1] if text.endswith("\n") else text.split("\n")
-
-# Every state of gamedata.txt and userdata.txt the play goes through, from the state before it.
-old = {name: read(before, name) for name in files}
-data, settings = lines(old["gamedata.txt"]), lines(old["userdata.txt"])
-valid = {"gamedata.txt": [list(data)], "userdata.txt": [list(settings)]}
-for command in open(play).read().split("\n"):
-    words = command.split()
-    if not words:
-        continue
-    if words[0] == "set":
-        data[int(words[1]) - 1] = words[2]
-        valid["gamedata.txt"].append(list(data))
-    elif words[0] == "language":
-        settings[4] = words[1]
-        valid["userdata.txt"].append(list(settings))
-
-lost, problems = 0, []
-for name in files:
-    text = read(after, name)
-    if text is None:
-        problems.append(name + " is missing")
-        lost += len(lines(old[name])) if old[name] else 1
-        continue
-    if name in valid:
-        got = lines(text)
-        # The closest state the file could be in: any difference from it is a value lost.
-        differences = min(sum(1 for a, b in zip(got, want) if a != b) + abs(len(got) - len(want))
-                          for want in valid[name])
-        if differences:
-            problems.append("%s matches no state of the play (%d values off)" % (name, differences))
-        lost += differences
-    elif name == "inventory.txt":
-        if text not in ("",):
-            problems.append("inventory.txt is not the empty satchel")
-            lost += len(lines(text))
-    elif text != old[name]:
-        problems.append(name + " changed, though nothing in the play changes it")
-        lost += max(len(lines(text)), 1)
-
-# The relaunch must load every value the files hold.
-if os.path.isfile(state_file):
-    state = json.load(open(state_file))
-    data = lines(read(after, "gamedata.txt") or "")
-    loaded = ["true" if v is True else "false" if v is False else str(v) for v in state["gameData"]]
-    off = sum(1 for a, b in zip(loaded, data) if a != b) + abs(len(loaded) - len(data))
-    if off:
-        problems.append("the relaunch loaded %d values of gamedata.txt otherwise" % off)
-    lost += off
-else:
-    problems.append("the relaunch wrote no state")
-print(lost)
-for problem in problems:
-    print(problem)
-PY
+# Checks the files a kill left in AFTER against BEFORE, and the state the relaunch loaded. Prints the values
+# lost, then a line per problem.
+check() {  # BEFORE AFTER STATE_JSON
+    local before=$1 after=$2 state=$3 lost=0 problems=() off name dataOff=0
+    for name in "${files[@]}"; do
+        if [[ ! -f $after/$name ]]; then
+            problems+=("$name is missing")
+            lost=$((lost + $(wc -l <"$before/$name") + 1))
+            continue
+        fi
+        case $name in
+            gamedata.txt | userdata.txt)
+                statesOf "$name" "$before" >"$work/states"
+                off=$(valuesOff "$work/states" "$after/$name")
+                [[ $off -gt 0 ]] && problems+=("$name matches no state of the play ($off values off)")
+                [[ $name == gamedata.txt ]] && dataOff=$off ;;
+            inventory.txt)  # the satchel stays empty through both languages
+                off=$(wc -c <"$after/$name")
+                [[ $off -gt 0 ]] && problems+=("inventory.txt is not the empty satchel") ;;
+            *)
+                off=0
+                cmp -s "$before/$name" "$after/$name" || { off=1; problems+=("$name changed, though nothing in the play changes it"); } ;;
+        esac
+        lost=$((lost + off))
+    done
+    if [[ -f $state ]]; then
+        off=$(loadedOff "$state" "$after/gamedata.txt")
+        [[ $off -gt 0 ]] && problems+=("the relaunch loaded $off values of gamedata.txt otherwise")
+        # Values already counted as lost in the file are not counted again.
+        [[ $dataOff == 0 ]] && lost=$((lost + off))
+    else
+        problems+=("the relaunch wrote no state")
+        lost=$((lost + 1))
+    fi
+    echo "$lost"
+    for off in "${problems[@]+"${problems[@]}"}"; do echo "$off"; done
+}
 
 totalLost=0
 leftTemporary=0
@@ -146,7 +152,7 @@ for run in $(seq 1 "$kills"); do
     stale=$(find "$documents" -name '*.tmp' | wc -l)
     staleAfterRelaunch=$((staleAfterRelaunch + stale))
 
-    report=$(python3 "$work/check.py" "$work/before" "$work/after" "$work/play.txt" "$work/state.json")
+    report=$(check "$work/before" "$work/after" "$work/state.json")
     lost=$(head -n 1 <<<"$report")
     totalLost=$((totalLost + lost))
     if [[ $lost -gt 0 || $stale -gt 0 ]]; then
