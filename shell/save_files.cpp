@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/system/files.h"
-#include "shell/hints.h"
-#include "shell/items.h"
 #include "platform/system/locale.h"
+#include "shell/hints.h"
 #include "shell/inventory_entry.h"
+#include "shell/items.h"
 
 namespace creek {
 
