@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "platform/sdl/library_leaks.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace platform {
@@ -36,12 +38,21 @@ TEST(FitRect, ScalesThePictureIntoTheWindowWithBars) {
 // A click in a bar beside the picture reaches nothing, not even a control parked just off the picture's edge;
 // a click on the picture does.
 TEST(Window, ClicksInTheBarsReachNothing) {
-    SdlBackend backend({.assetsDir = "no-assets", .deviceSize = Size{900, 600}, .audio = false});
+    // The software renderer: the mapping is the same, and no GL driver is loaded for it. The X libraries
+    // that SDL loads and unloads keep a few allocations of their own.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto owned = ignoringLibraryLeaks([] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{900, 600}, .audio = false});
+    });
+    SdlBackend& backend = *owned;
     SDL_Window* window = SDL_GetWindowFromID(1);
     if (!window) window = SDL_GetKeyboardFocus();
     ASSERT_NE(window, nullptr);
-    SDL_SetWindowSize(window, 1200, 600);  // bars of 150 on either side
-    for (int i = 0; i < 20; ++i) SDL_PumpEvents();
+    ignoringLibraryLeaks([window] {
+        SDL_SetWindowSize(window, 1200, 600);  // bars of 150 on either side
+        for (int i = 0; i < 20; ++i) SDL_PumpEvents();
+    });
     const Point inBar = backend.toDevice(60, 300);
     if (inBar.x >= 0) GTEST_SKIP() << "the display did not resize the window";
 
@@ -63,7 +74,7 @@ TEST(Window, ClicksInTheBarsReachNothing) {
             event.button.y = y;
             SDL_PushEvent(&event);
         }
-        engine.runFrame();
+        ignoringLibraryLeaks([&engine] { engine.runFrame(); });
     };
     click(60, 300);
     EXPECT_TRUE(heard.empty());
