@@ -73,7 +73,7 @@ public:
     void advance(double ms);
 
     // Input from the backend (or a script), delivered at the start of the next frame. Points outside the
-    // device's picture are dropped (a touch in progress that lifts there ends as cancelled).
+    // device's picture reach nothing, but for a touch begun on screen, which goes on to its focus holder.
     void queueTouch(TouchPhase phase, float x, float y, int touchId = 0);
     void queueMouseMove(float x, float y);
 
