@@ -24,6 +24,9 @@ void select(Script& script, const Script::Args& args) {
     Script::expectCount(args, 1, 1, "select N");
     const int item = Script::wholeNumber(args[0], 1, itemCount);
     auto& game = script.game;
+    if (script.giveFrame == game.engine.frameCount())
+        throw ScriptError(2, "select right after give, in the same frame: the satchel takes the item in on a "
+                             "later frame (put a wait between them)");
     const std::string entry(game.invnames[item]);
     if (!game.inv.contains(entry)) throw ScriptError(3, "item " + args[0] + " is not in the satchel");
 
