@@ -33,7 +33,13 @@ void select(Script& script, const Script::Args& args) {
     auto& satchel = game.hud.satchel();
     const auto& layout = game.hud.layout();
     if (!satchel.isOpen()) {
-        script.tapAt(centreOf(*satchel.button));
+        // A script that went straight into a scene with goto finds the controls still tucked away off the
+        // picture, where no touch reaches: the bar is raised as the button would raise it.
+        const auto button = centreOf(*satchel.button);
+        if (button.x >= 0 && button.y >= 0 && button.x < game.deviceWidth && button.y < game.deviceHeight)
+            script.tapAt(button);
+        else
+            game.hud.raiseInventory();
         if (!satchel.isOpen()) throw ScriptError(3, "the satchel did not open");
         game.engine.advance(layout.barMoveMs);  // the bar rises
     }
@@ -46,6 +52,13 @@ void select(Script& script, const Script::Args& args) {
         icon = iconOf(satchel, entry);
     }
     if (!icon) throw ScriptError(3, "item " + args[0] + " has no icon in the satchel bar");
+    // A bar still rising (an item just taken raises it) has the icon below the picture's edge, where no touch
+    // reaches: tap it once it is up, as a player would.
+    const auto onScreen = [&game](platform::Point p) {
+        return p.x >= 0 && p.y >= 0 && p.x < game.deviceWidth && p.y < game.deviceHeight;
+    };
+    for (int frames = 0; !onScreen(centreOf(icon->hitArea())) && frames < 120; ++frames)
+        game.engine.advance(platform::frameMs);
     script.tapAt(centreOf(icon->hitArea()));
 }
 
