@@ -22,21 +22,21 @@ namespace {
 // ---- The places, by what lets the player in
 
 enum class Area {
-    home,          // bedroom, front of the house, the gate, Geneva's porch
-    porch2,        // Geneva's porch once she has her letters
-    valley,        // beyond the forest gate: stairs, woods 1 and 2, the creek, the paths, the gazebo, the station
-    culvert,       // inside the culvert, behind its grate
-    swanSide,      // woods 3 and 4 and the mechanics' garage, past the swan
-    upperPath,     // high paths 3 and 4, the cliff, the tunnel hub and the secret island, past the hornets' nest
-    cliffFace,     // down the rigged rope
-    farWoods,      // woods 5 to 7, the fire pit, the waterline, the waterfall, the hermit, the maple, the caves
-    shack,         // inside the hermit's shack
-    office,        // the ranger office
-    behindFalls,   // behind the waterfall, over the raised walkway
-    acrossGorge,   // over the fallen beaver tree
-    cave,          // inside the cave, with the lantern lit
-    hiddenCave,    // behind the heart lock
-    safeSide,      // the blown safe, woods 8, the bike tree and the lookout
+    home,      // bedroom, front of the house, the gate, Geneva's porch
+    porch2,    // Geneva's porch once she has her letters
+    valley,    // beyond the forest gate: stairs, woods 1 and 2, the creek, the paths, the gazebo, the station
+    culvert,   // inside the culvert, behind its grate
+    swanSide,  // woods 3 and 4 and the mechanics' garage, past the swan
+    upperPath,  // high paths 3 and 4, the cliff, the tunnel hub and the secret island, past the hornets' nest
+    cliffFace,  // down the rigged rope
+    farWoods,   // woods 5 to 7, the fire pit, the waterline, the waterfall, the hermit, the maple, the caves
+    shack,      // inside the hermit's shack
+    office,     // the ranger office
+    behindFalls,  // behind the waterfall, over the raised walkway
+    acrossGorge,  // over the fallen beaver tree
+    cave,         // inside the cave, with the lantern lit
+    hiddenCave,   // behind the heart lock
+    safeSide,     // the blown safe, woods 8, the bike tree and the lookout
 };
 
 // The gates: an area is open when every slot of one of its alternatives is set.
@@ -85,17 +85,31 @@ struct Step {
 
 // A take: the item is added and its slot set, once.
 Step take(const char* name, Area area, int slot, int item, std::vector<int> needs = {}) {
-    return {.name = name, .area = area, .needs = std::move(needs), .unless = {slot}, .gives = {item}, .sets = {slot}};
+    return {.name = name,
+            .area = area,
+            .needs = std::move(needs),
+            .unless = {slot},
+            .gives = {item},
+            .sets = {slot}};
 }
 // A slot-only step done once, such as a lid or a door opened with no item.
 Step once(const char* name, Area area, int slot, std::vector<int> needs = {}, std::vector<int> holding = {}) {
-    return {.name = name, .area = area, .needs = std::move(needs), .unless = {slot}, .holding = std::move(holding),
+    return {.name = name,
+            .area = area,
+            .needs = std::move(needs),
+            .unless = {slot},
+            .holding = std::move(holding),
             .sets = {slot}};
 }
 // An item used up on a spot, setting its slot once.
 Step useUp(const char* name, Area area, int item, int slot, std::vector<int> needs = {}) {
-    return {.name = name, .area = area, .needs = std::move(needs), .unless = {slot}, .holding = {item},
-            .uses = {item}, .sets = {slot}};
+    return {.name = name,
+            .area = area,
+            .needs = std::move(needs),
+            .unless = {slot},
+            .holding = {item},
+            .uses = {item},
+            .sets = {slot}};
 }
 
 std::vector<Step> gameSteps() {
@@ -104,11 +118,19 @@ std::vector<Step> gameSteps() {
         // Home: the cat, Geneva and the gate.
         take("cat food from the lost-cat sign", A::home, catFoodTaken, catFood),
         take("can opener from Geneva's porch", A::home, canOpenerTaken, canOpener),
-        {.name = "can opened (pop-up 16)", .area = A::home, .unless = {catFoodOpened},
-         .holding = {catFood, canOpener}, .uses = {canOpener}, .turns = {{catFood, openedCatFood}},
+        {.name = "can opened (pop-up 16)",
+         .area = A::home,
+         .unless = {catFoodOpened},
+         .holding = {catFood, canOpener},
+         .uses = {canOpener},
+         .turns = {{catFood, openedCatFood}},
          .sets = {catFoodOpened}},
-        {.name = "cat lured down with the opened can", .area = A::home, .unless = {catLuredDown},
-         .holding = {openedCatFood}, .turns = {{openedCatFood, tabbyCat}}, .sets = {catLuredDown}},
+        {.name = "cat lured down with the opened can",
+         .area = A::home,
+         .unless = {catLuredDown},
+         .holding = {openedCatFood},
+         .turns = {{openedCatFood, tabbyCat}},
+         .sets = {catLuredDown}},
         useUp("cat given to Geneva", A::home, tabbyCat, catGivenToGeneva),
         take("gate key from Geneva's hands", A::home, gateKeyTaken, gateKey, {catGivenToGeneva}),
         useUp("forest gate unlocked", A::home, gateKey, forestGateUnlocked),
@@ -129,22 +151,39 @@ std::vector<Step> gameSteps() {
         take("skipping stone in woods 3", A::swanSide, skippingStoneTaken, skippingStone),
         useUp("flood beacon hit with the stone", A::valley, skippingStone, floodBeaconHit),
         once("beacon panel opened at the stairs", A::valley, beaconPanelOpened, {floodBeaconHit}),
-        take("wagon wheel from the beacon panel", A::valley, wagonWheelTaken, wagonWheel, {beaconPanelOpened}),
+        take("wagon wheel from the beacon panel", A::valley, wagonWheelTaken, wagonWheel,
+             {beaconPanelOpened}),
         useUp("wheel fitted to the wagon", A::valley, wagonWheel, wagonWheelFitted),
         once("wagon rolled down", A::valley, wagonRolledDown, {wagonWheelFitted}),
         once("wagon's rock by the dam", A::valley, wagonRockByDam, {wagonWheelFitted}),
         // The bar stays for the other of its two jobs, and goes with the second.
-        {.name = "dam blocked with the bar, rock pile still there", .needs = {wagonRockByDam},
-         .unless = {damBlocked, rockPileCleared}, .holding = {metalBar}, .sets = {damBlocked}},
-        {.name = "dam blocked with the bar, its last job", .needs = {wagonRockByDam, rockPileCleared},
-         .unless = {damBlocked}, .holding = {metalBar}, .uses = {metalBar}, .sets = {damBlocked}},
-        {.name = "rock pile cleared with the bar, dam still open", .unless = {rockPileCleared, damBlocked},
-         .holding = {metalBar}, .sets = {rockPileCleared}},
-        {.name = "rock pile cleared with the bar, its last job", .needs = {damBlocked}, .unless = {rockPileCleared},
-         .holding = {metalBar}, .uses = {metalBar}, .sets = {rockPileCleared}},
+        {.name = "dam blocked with the bar, rock pile still there",
+         .needs = {wagonRockByDam},
+         .unless = {damBlocked, rockPileCleared},
+         .holding = {metalBar},
+         .sets = {damBlocked}},
+        {.name = "dam blocked with the bar, its last job",
+         .needs = {wagonRockByDam, rockPileCleared},
+         .unless = {damBlocked},
+         .holding = {metalBar},
+         .uses = {metalBar},
+         .sets = {damBlocked}},
+        {.name = "rock pile cleared with the bar, dam still open",
+         .unless = {rockPileCleared, damBlocked},
+         .holding = {metalBar},
+         .sets = {rockPileCleared}},
+        {.name = "rock pile cleared with the bar, its last job",
+         .needs = {damBlocked},
+         .unless = {rockPileCleared},
+         .holding = {metalBar},
+         .uses = {metalBar},
+         .sets = {rockPileCleared}},
         // The sealed boat, set on the creek or launched at the key, comes to rest under it.
-        {.name = "sealed boat set under the key", .unless = {boatUnderKey, boatLaunchedAtKey},
-         .holding = {sealedBoat}, .uses = {sealedBoat}, .sets = {boatLaunchedAtKey, boatUnderKey}},
+        {.name = "sealed boat set under the key",
+         .unless = {boatUnderKey, boatLaunchedAtKey},
+         .holding = {sealedBoat},
+         .uses = {sealedBoat},
+         .sets = {boatLaunchedAtKey, boatUnderKey}},
         useUp("fishing line cut with the knife", A::valley, pocketKnife, fishingLineCut, {boatUnderKey}),
         once("key dropped into the boat", A::valley, keyDroppedInBoat, {fishingLineCut}),
         once("boat carried to the culvert", A::valley, boatAtCulvert, {fishingLineCut, damBlocked}),
@@ -162,17 +201,27 @@ std::vector<Step> gameSteps() {
         once("boards off the goose box", A::swanSide, gooseBoxBoardsRemoved),
         take("bird box dug up", A::swanSide, birdBoxTaken, birdBox, {gooseBoxBoardsRemoved}),
         once("bird box opened (pop-up 9)", A::home, birdBoxOpened, {}, {birdBox}),
-        {.name = "magnifying glass from the bird box", .area = A::home, .needs = {birdBoxOpened},
-         .unless = {magnifierTaken}, .holding = {birdBox}, .turns = {{birdBox, magnifyingGlass}},
+        {.name = "magnifying glass from the bird box",
+         .area = A::home,
+         .needs = {birdBoxOpened},
+         .unless = {magnifierTaken},
+         .holding = {birdBox},
+         .turns = {{birdBox, magnifyingGlass}},
          .sets = {magnifierTaken}},
 
         // Water: every water source fills alike (the creek, the pools, the falls).
-        {.name = "vase filled with water", .holding = {repairedVase}, .turns = {{repairedVase, vaseOfWater}},
+        {.name = "vase filled with water",
+         .holding = {repairedVase},
+         .turns = {{repairedVase, vaseOfWater}},
          .sets = {vaseHoldsWater}},
-        {.name = "maple sugar vase filled with water", .holding = {vaseOfMapleSugar},
-         .turns = {{vaseOfMapleSugar, vaseOfSugarWater}}, .sets = {vaseHoldsMapleSugar}},
-        {.name = "soda bottle filled with water", .holding = {emptySodaBottle},
-         .turns = {{emptySodaBottle, sodaBottleOfWater}}, .sets = {sodaBottleHoldsWater}},
+        {.name = "maple sugar vase filled with water",
+         .holding = {vaseOfMapleSugar},
+         .turns = {{vaseOfMapleSugar, vaseOfSugarWater}},
+         .sets = {vaseHoldsMapleSugar}},
+        {.name = "soda bottle filled with water",
+         .holding = {emptySodaBottle},
+         .turns = {{emptySodaBottle, sodaBottleOfWater}},
+         .sets = {sodaBottleHoldsWater}},
 
         // The station, its office and the garage.
         once("station door opened", A::valley, stationDoorOpened),
@@ -180,13 +229,23 @@ std::vector<Step> gameSteps() {
         once("geocache located with the tracker", A::valley, geocacheLocated, {}, {geocacheTracker}),
         once("leaves swept off the geocache", A::valley, geocacheLeavesCleared, {geocacheLocated}),
         // The tracker leaves the satchel with the dig, if it is still in it.
-        {.name = "geocache dug up", .needs = {geocacheLocated, geocacheLeavesCleared}, .unless = {geocacheDugUp},
-         .drops = {geocacheTracker}, .gives = {geocacheCanister}, .sets = {geocacheDugUp}},
+        {.name = "geocache dug up",
+         .needs = {geocacheLocated, geocacheLeavesCleared},
+         .unless = {geocacheDugUp},
+         .drops = {geocacheTracker},
+         .gives = {geocacheCanister},
+         .sets = {geocacheDugUp}},
         once("canister lid opened (pop-up 3)", A::home, canisterLidOpened, {}, {geocacheCanister}),
-        {.name = "brass pinecone from the canister", .area = A::home, .needs = {canisterLidOpened},
-         .unless = {pineconeTaken}, .holding = {geocacheCanister}, .uses = {geocacheCanister},
-         .gives = {brassPinecone}, .sets = {pineconeTaken}},
-        useUp("knife box opened with the pinecone", A::valley, brassPinecone, knifeBoxOpened, {stationDoorOpened}),
+        {.name = "brass pinecone from the canister",
+         .area = A::home,
+         .needs = {canisterLidOpened},
+         .unless = {pineconeTaken},
+         .holding = {geocacheCanister},
+         .uses = {geocacheCanister},
+         .gives = {brassPinecone},
+         .sets = {pineconeTaken}},
+        useUp("knife box opened with the pinecone", A::valley, brassPinecone, knifeBoxOpened,
+              {stationDoorOpened}),
         take("pocket knife from its box", A::valley, pocketKnifeTaken, pocketKnife, {knifeBoxOpened}),
         useUp("office door unlocked", A::valley, officeKey, officeDoorUnlocked, {stationDoorOpened}),
         take("field guide in the office", A::office, fieldGuideTaken, fieldGuide),
@@ -194,29 +253,54 @@ std::vector<Step> gameSteps() {
         take("camping lantern in the office", A::office, lanternTaken, campingLantern),
         once("field guide opened (pop-up 1)", A::home, fieldGuideOpened, {}, {fieldGuide}),
         take("folded paper in the journal", A::home, journalPaperTaken, foldedPaper, {fieldGuideOpened}),
-        {.name = "porcupine opened with the quill (pop-up 5)", .area = A::home, .unless = {porcupineOpened},
-         .holding = {castIronPorcupine, porcupineQuill}, .uses = {porcupineQuill}, .sets = {porcupineOpened}},
-        {.name = "taxidermist key from the porcupine", .area = A::home, .needs = {porcupineOpened},
-         .unless = {taxidermistKeyTaken}, .holding = {castIronPorcupine},
-         .turns = {{castIronPorcupine, taxidermistKey}}, .sets = {taxidermistKeyTaken}},
+        {.name = "porcupine opened with the quill (pop-up 5)",
+         .area = A::home,
+         .unless = {porcupineOpened},
+         .holding = {castIronPorcupine, porcupineQuill},
+         .uses = {porcupineQuill},
+         .sets = {porcupineOpened}},
+        {.name = "taxidermist key from the porcupine",
+         .area = A::home,
+         .needs = {porcupineOpened},
+         .unless = {taxidermistKeyTaken},
+         .holding = {castIronPorcupine},
+         .turns = {{castIronPorcupine, taxidermistKey}},
+         .sets = {taxidermistKeyTaken}},
         useUp("grizzly paw unlocked", A::valley, taxidermistKey, bearPawUnlocked, {stationDoorOpened}),
         take("bear paw", A::valley, bearPawTaken, bearPaw, {bearPawUnlocked}),
         // Pressed with the paw and the relic, which stay in the satchel; the cast can go back into the tray.
-        {.name = "cast of the paw and the relic", .needs = {stationDoorOpened}, .unless = {plasterCastTaken},
-         .holding = {bearPaw, artifact}, .gives = {plasterCast}, .sets = {plasterCastTaken}},
-        {.name = "cast put back into the tray", .needs = {stationDoorOpened}, .holding = {plasterCast},
-         .uses = {plasterCast}, .clears = {plasterCastTaken}},
+        {.name = "cast of the paw and the relic",
+         .needs = {stationDoorOpened},
+         .unless = {plasterCastTaken},
+         .holding = {bearPaw, artifact},
+         .gives = {plasterCast},
+         .sets = {plasterCastTaken}},
+        {.name = "cast put back into the tray",
+         .needs = {stationDoorOpened},
+         .holding = {plasterCast},
+         .uses = {plasterCast},
+         .clears = {plasterCastTaken}},
         useUp("poisonous mushroom on the display", A::valley, poisonousMushroom, poisonMushroomPlaced,
               {stationDoorOpened}),
-        {.name = "mushroom display ordered", .needs = {poisonMushroomPlaced}, .unless = {mushroomBoardSolved},
-         .drops = {fieldGuide}, .sets = {mushroomBoardSolved}},
+        {.name = "mushroom display ordered",
+         .needs = {poisonMushroomPlaced},
+         .unless = {mushroomBoardSolved},
+         .drops = {fieldGuide},
+         .sets = {mushroomBoardSolved}},
         once("hatchet panel slid away", A::valley, hatchetPanelOpened, {mushroomBoardSolved}),
         take("hatchet", A::valley, hatchetTaken, hatchet, {hatchetPanelOpened}),
-        {.name = "relic cut out of the dream catcher", .unless = {artifactCutOut}, .holding = {jewelryPliers},
-         .turns = {{jewelryPliers, artifact}}, .sets = {artifactCutOut}},
+        {.name = "relic cut out of the dream catcher",
+         .unless = {artifactCutOut},
+         .holding = {jewelryPliers},
+         .turns = {{jewelryPliers, artifact}},
+         .sets = {artifactCutOut}},
         useUp("bird feeder filled with sugar water", A::valley, vaseOfSugarWater, feederFilled),
-        {.name = "hummingbird photographed", .needs = {feederFilled}, .unless = {hummingbirdPhotographed},
-         .holding = {loadedCamera}, .turns = {{loadedCamera, camera}}, .sets = {hummingbirdPhotographed}},
+        {.name = "hummingbird photographed",
+         .needs = {feederFilled},
+         .unless = {hummingbirdPhotographed},
+         .holding = {loadedCamera},
+         .turns = {{loadedCamera, camera}},
+         .sets = {hummingbirdPhotographed}},
         useUp("film into the photo machine", A::office, undevelopedFilm, filmInPhotoMachine),
         once("photographs into the tray", A::office, photosInTray, {filmInPhotoMachine}),
         take("photographs from the tray", A::office, photographsTaken, photographs, {photosInTray}),
@@ -236,72 +320,157 @@ std::vector<Step> gameSteps() {
         take("film in the freezer", A::swanSide, freezerFilmTaken, highSpeedFilm, {bottleInSodaMachine}),
 
         // Super items of the satchel.
-        {.name = "shard 1 fitted (pop-up 4)", .area = A::home, .unless = {vaseShardPlaced(1)},
-         .holding = {brokenVase, vaseShard1}, .uses = {vaseShard1}, .sets = {vaseShardPlaced(1)}},
-        {.name = "shard 2 fitted (pop-up 4)", .area = A::home, .unless = {vaseShardPlaced(2)},
-         .holding = {brokenVase, vaseShard2}, .uses = {vaseShard2}, .sets = {vaseShardPlaced(2)}},
-        {.name = "shard 3 fitted (pop-up 4)", .area = A::home, .unless = {vaseShardPlaced(3)},
-         .holding = {brokenVase, vaseShard3}, .uses = {vaseShard3}, .sets = {vaseShardPlaced(3)}},
-        {.name = "shard 4 fitted (pop-up 4)", .area = A::home, .unless = {vaseShardPlaced(4)},
-         .holding = {brokenVase, vaseShard4}, .uses = {vaseShard4}, .sets = {vaseShardPlaced(4)}},
-        {.name = "vase glued (pop-up 4)", .area = A::home,
+        {.name = "shard 1 fitted (pop-up 4)",
+         .area = A::home,
+         .unless = {vaseShardPlaced(1)},
+         .holding = {brokenVase, vaseShard1},
+         .uses = {vaseShard1},
+         .sets = {vaseShardPlaced(1)}},
+        {.name = "shard 2 fitted (pop-up 4)",
+         .area = A::home,
+         .unless = {vaseShardPlaced(2)},
+         .holding = {brokenVase, vaseShard2},
+         .uses = {vaseShard2},
+         .sets = {vaseShardPlaced(2)}},
+        {.name = "shard 3 fitted (pop-up 4)",
+         .area = A::home,
+         .unless = {vaseShardPlaced(3)},
+         .holding = {brokenVase, vaseShard3},
+         .uses = {vaseShard3},
+         .sets = {vaseShardPlaced(3)}},
+        {.name = "shard 4 fitted (pop-up 4)",
+         .area = A::home,
+         .unless = {vaseShardPlaced(4)},
+         .holding = {brokenVase, vaseShard4},
+         .uses = {vaseShard4},
+         .sets = {vaseShardPlaced(4)}},
+        {.name = "vase glued (pop-up 4)",
+         .area = A::home,
          .needs = {vaseShardPlaced(1), vaseShardPlaced(2), vaseShardPlaced(3), vaseShardPlaced(4)},
-         .unless = {vaseGlued}, .holding = {brokenVase, epoxyGlue}, .uses = {epoxyGlue},
-         .turns = {{brokenVase, repairedVase}}, .sets = {vaseGlued}},
-        {.name = "boat sealed with the wax brush (pop-up 6)", .area = A::home, .unless = {boatSealed},
-         .holding = {newspaperBoat, waxBrush}, .uses = {waxBrush}, .turns = {{newspaperBoat, sealedBoat}},
+         .unless = {vaseGlued},
+         .holding = {brokenVase, epoxyGlue},
+         .uses = {epoxyGlue},
+         .turns = {{brokenVase, repairedVase}},
+         .sets = {vaseGlued}},
+        {.name = "boat sealed with the wax brush (pop-up 6)",
+         .area = A::home,
+         .unless = {boatSealed},
+         .holding = {newspaperBoat, waxBrush},
+         .uses = {waxBrush},
+         .turns = {{newspaperBoat, sealedBoat}},
          .sets = {boatSealed}},
         once("camera back opened (pop-up 7)", A::home, cameraBackOpen, {}, {camera}),
-        {.name = "film loaded (pop-up 7)", .area = A::home, .needs = {cameraBackOpen}, .unless = {filmLoaded},
-         .holding = {camera, highSpeedFilm}, .uses = {highSpeedFilm}, .turns = {{camera, loadedCamera}},
-         .sets = {filmLoaded}, .clears = {cameraBackOpen}},
-        {.name = "exposed film taken out (pop-up 7)", .area = A::home, .needs = {hummingbirdPhotographed},
-         .unless = {exposedFilmTaken}, .holding = {camera}, .turns = {{camera, undevelopedFilm}},
+        {.name = "film loaded (pop-up 7)",
+         .area = A::home,
+         .needs = {cameraBackOpen},
+         .unless = {filmLoaded},
+         .holding = {camera, highSpeedFilm},
+         .uses = {highSpeedFilm},
+         .turns = {{camera, loadedCamera}},
+         .sets = {filmLoaded},
+         .clears = {cameraBackOpen}},
+        {.name = "exposed film taken out (pop-up 7)",
+         .area = A::home,
+         .needs = {hummingbirdPhotographed},
+         .unless = {exposedFilmTaken},
+         .holding = {camera},
+         .turns = {{camera, undevelopedFilm}},
          .sets = {cameraBackOpen, exposedFilmTaken}},
         once("lantern compartment opened (pop-up 8)", A::home, lanternCompartmentOpen, {}, {campingLantern}),
-        {.name = "battery into the lantern (pop-up 8)", .area = A::home, .needs = {lanternCompartmentOpen},
-         .unless = {lanternLit}, .holding = {campingLantern, lanternBattery}, .uses = {lanternBattery},
-         .turns = {{campingLantern, litLantern}}, .sets = {lanternLit}},
-        {.name = "necklace halves joined (pop-up 10)", .area = A::home, .unless = {necklaceJoined},
-         .holding = {caveNecklaceHalf, tableNecklaceHalf}, .uses = {tableNecklaceHalf},
-         .turns = {{caveNecklaceHalf, heartNecklace}}, .sets = {necklaceJoined}},
-        {.name = "wing's lock opened with the photographs (pop-up 11)", .area = A::home,
-         .unless = {wingLockSolved}, .holding = {goldenWing, photographs}, .uses = {photographs},
+        {.name = "battery into the lantern (pop-up 8)",
+         .area = A::home,
+         .needs = {lanternCompartmentOpen},
+         .unless = {lanternLit},
+         .holding = {campingLantern, lanternBattery},
+         .uses = {lanternBattery},
+         .turns = {{campingLantern, litLantern}},
+         .sets = {lanternLit}},
+        {.name = "necklace halves joined (pop-up 10)",
+         .area = A::home,
+         .unless = {necklaceJoined},
+         .holding = {caveNecklaceHalf, tableNecklaceHalf},
+         .uses = {tableNecklaceHalf},
+         .turns = {{caveNecklaceHalf, heartNecklace}},
+         .sets = {necklaceJoined}},
+        {.name = "wing's lock opened with the photographs (pop-up 11)",
+         .area = A::home,
+         .unless = {wingLockSolved},
+         .holding = {goldenWing, photographs},
+         .uses = {photographs},
          .sets = {wingLockSolved}},
-        {.name = "arrowhead from the wing (pop-up 11)", .area = A::home, .needs = {wingLockSolved},
-         .unless = {arrowheadTaken}, .holding = {goldenWing}, .turns = {{goldenWing, arrowhead}},
+        {.name = "arrowhead from the wing (pop-up 11)",
+         .area = A::home,
+         .needs = {wingLockSolved},
+         .unless = {arrowheadTaken},
+         .holding = {goldenWing},
+         .turns = {{goldenWing, arrowhead}},
          .sets = {arrowheadTaken}},
-        {.name = "arrowhead fitted to the bow (pop-up 2)", .area = A::home, .unless = {arrowheadFitted},
-         .holding = {brokenBowAndArrow, arrowhead}, .uses = {arrowhead},
-         .turns = {{brokenBowAndArrow, bowAndArrow}}, .sets = {arrowheadFitted}},
-        {.name = "toolchest opened by its tune (pop-up 13)", .area = A::home, .needs = {paperOnCodeStone},
-         .unless = {toolchestOpened}, .holding = {toolchest}, .drops = {pieceOfWood}, .sets = {toolchestOpened}},
+        {.name = "arrowhead fitted to the bow (pop-up 2)",
+         .area = A::home,
+         .unless = {arrowheadFitted},
+         .holding = {brokenBowAndArrow, arrowhead},
+         .uses = {arrowhead},
+         .turns = {{brokenBowAndArrow, bowAndArrow}},
+         .sets = {arrowheadFitted}},
+        {.name = "toolchest opened by its tune (pop-up 13)",
+         .area = A::home,
+         .needs = {paperOnCodeStone},
+         .unless = {toolchestOpened},
+         .holding = {toolchest},
+         .drops = {pieceOfWood},
+         .sets = {toolchestOpened}},
         take("vase shard 3 in the toolchest", A::home, vaseShard3Taken, vaseShard3, {toolchestOpened}),
-        {.name = "rock hammer from the toolchest", .area = A::home, .needs = {toolchestOpened, vaseShard3Taken},
-         .unless = {rockHammerTaken}, .holding = {toolchest}, .turns = {{toolchest, rockHammer}},
+        {.name = "rock hammer from the toolchest",
+         .area = A::home,
+         .needs = {toolchestOpened, vaseShard3Taken},
+         .unless = {rockHammerTaken},
+         .holding = {toolchest},
+         .turns = {{toolchest, rockHammer}},
          .sets = {rockHammerTaken}},
-        {.name = "old photograph under the glass (pop-up 18)", .area = A::home, .unless = {photoMagnified},
-         .holding = {oldPhotograph, magnifyingGlass}, .uses = {magnifyingGlass}, .sets = {photoMagnified}},
+        {.name = "old photograph under the glass (pop-up 18)",
+         .area = A::home,
+         .unless = {photoMagnified},
+         .holding = {oldPhotograph, magnifyingGlass},
+         .uses = {magnifyingGlass},
+         .sets = {photoMagnified}},
 
         // The far woods: the fire pit, the hermit, the maple, the waterfall and the caves.
-        {.name = "wax pot set on the grill", .area = A::farWoods, .unless = {waxPotOnFire},
-         .holding = {paraffinWax}, .uses = {paraffinWax}, .sets = {waxPotOnFire}},
+        {.name = "wax pot set on the grill",
+         .area = A::farWoods,
+         .unless = {waxPotOnFire},
+         .holding = {paraffinWax},
+         .uses = {paraffinWax},
+         .sets = {waxPotOnFire}},
         once("fire lit with the glass", A::farWoods, fireLit, {}, {magnifyingGlass}),
-        take("wax brush out of the melted wax", A::farWoods, waxBrushTaken, waxBrush, {fireLit, waxPotOnFire}),
-        {.name = "fire put out with the vase of water", .area = A::farWoods, .needs = {fireLit},
-         .holding = {vaseOfWater}, .turns = {{vaseOfWater, repairedVase}}, .clears = {fireLit, vaseHoldsWater}},
-        {.name = "fire put out with the sugar water", .area = A::farWoods, .needs = {fireLit},
-         .holding = {vaseOfSugarWater}, .turns = {{vaseOfSugarWater, repairedVase}},
+        take("wax brush out of the melted wax", A::farWoods, waxBrushTaken, waxBrush,
+             {fireLit, waxPotOnFire}),
+        {.name = "fire put out with the vase of water",
+         .area = A::farWoods,
+         .needs = {fireLit},
+         .holding = {vaseOfWater},
+         .turns = {{vaseOfWater, repairedVase}},
+         .clears = {fireLit, vaseHoldsWater}},
+        {.name = "fire put out with the sugar water",
+         .area = A::farWoods,
+         .needs = {fireLit},
+         .holding = {vaseOfSugarWater},
+         .turns = {{vaseOfSugarWater, repairedVase}},
          .clears = {fireLit, vaseHoldsWater, vaseHoldsMapleSugar, sugarWaterMadeAtTree}},
-        {.name = "fire put out with the bottle of water", .area = A::farWoods, .needs = {fireLit},
-         .holding = {sodaBottleOfWater}, .turns = {{sodaBottleOfWater, emptySodaBottle}},
+        {.name = "fire put out with the bottle of water",
+         .area = A::farWoods,
+         .needs = {fireLit},
+         .holding = {sodaBottleOfWater},
+         .turns = {{sodaBottleOfWater, emptySodaBottle}},
          .clears = {fireLit, sodaBottleHoldsWater}},
         take("bottle cap 3 by the cave", A::farWoods, bottleCap3Taken, bottleCap3),
         take("vase shard 2 by the cave", A::farWoods, vaseShard2Taken, vaseShard2),
         // He is there to give to until he is scared off.
-        useUp("cap 1 given to the hermit", A::farWoods, bottleCap1, capGivenToHermit(1)).unlessAlso(hermitScaredOff),
-        useUp("cap 2 given to the hermit", A::farWoods, bottleCap2, capGivenToHermit(2)).unlessAlso(hermitScaredOff),
-        useUp("cap 3 given to the hermit", A::farWoods, bottleCap3, capGivenToHermit(3)).unlessAlso(hermitScaredOff),
+        useUp("cap 1 given to the hermit", A::farWoods, bottleCap1, capGivenToHermit(1))
+            .unlessAlso(hermitScaredOff),
+        useUp("cap 2 given to the hermit", A::farWoods, bottleCap2, capGivenToHermit(2))
+            .unlessAlso(hermitScaredOff),
+        useUp("cap 3 given to the hermit", A::farWoods, bottleCap3, capGivenToHermit(3))
+            .unlessAlso(hermitScaredOff),
         take("toy soldiers from the hermit", A::farWoods, toySoldiersReceived, toySoldiers,
              {capGivenToHermit(1), capGivenToHermit(2), capGivenToHermit(3)})
             .unlessAlso(hermitScaredOff),
@@ -309,8 +478,11 @@ std::vector<Step> gameSteps() {
         once("bugle box opened", A::farWoods, bugleBoxOpened, {toySoldiersOnStump}),
         take("bugle", A::farWoods, bugleTaken, bugle, {bugleBoxOpened}),
         // The cast with both prints scares him off; everything of the chase leaves the satchel.
-        {.name = "hermit scared off with the cast", .area = A::farWoods, .unless = {hermitScaredOff},
-         .holding = {plasterCast}, .drops = {plasterCast, bearPaw, artifact, oldPhotograph},
+        {.name = "hermit scared off with the cast",
+         .area = A::farWoods,
+         .unless = {hermitScaredOff},
+         .holding = {plasterCast},
+         .drops = {plasterCast, bearPaw, artifact, oldPhotograph},
          .sets = {hermitScaredOff}},
         once("shack door opened", A::farWoods, shackDoorOpened, {hermitScaredOff}),
         take("office key in the shack", A::shack, officeKeyTaken, officeKey),
@@ -318,19 +490,28 @@ std::vector<Step> gameSteps() {
         take("maple tap from the hermit's box", A::shack, mapleTapTaken, mapleTap, {hermitBoxUnlocked}),
         useUp("tap driven into the maple", A::farWoods, mapleTap, mapleTapInserted),
         // The bucket answers while the feeder is empty and its sugar is still in it.
-        {.name = "empty vase filled with maple sugar", .area = A::farWoods, .needs = {mapleTapInserted},
-         .unless = {feederFilled, vaseHoldsMapleSugar}, .holding = {repairedVase},
-         .turns = {{repairedVase, vaseOfMapleSugar}}, .sets = {vaseHoldsMapleSugar},
+        {.name = "empty vase filled with maple sugar",
+         .area = A::farWoods,
+         .needs = {mapleTapInserted},
+         .unless = {feederFilled, vaseHoldsMapleSugar},
+         .holding = {repairedVase},
+         .turns = {{repairedVase, vaseOfMapleSugar}},
+         .sets = {vaseHoldsMapleSugar},
          .clears = {sugarWaterMadeAtTree}},
-        {.name = "vase of water sweetened at the maple", .area = A::farWoods, .needs = {mapleTapInserted},
-         .unless = {feederFilled, vaseHoldsMapleSugar}, .holding = {vaseOfWater},
-         .turns = {{vaseOfWater, vaseOfSugarWater}}, .sets = {vaseHoldsMapleSugar, sugarWaterMadeAtTree}},
+        {.name = "vase of water sweetened at the maple",
+         .area = A::farWoods,
+         .needs = {mapleTapInserted},
+         .unless = {feederFilled, vaseHoldsMapleSugar},
+         .holding = {vaseOfWater},
+         .turns = {{vaseOfWater, vaseOfSugarWater}},
+         .sets = {vaseHoldsMapleSugar, sugarWaterMadeAtTree}},
         useUp("beaver tree chopped with the hatchet", A::farWoods, hatchet, beaverTreeChopped),
         take("gear handle in the gorge nook", A::acrossGorge, gearHandleTaken, gearHandle),
         useUp("gear handle on the bridge controls", A::farWoods, gearHandle, gearHandleFitted),
         once("bridge raised", A::farWoods, bridgeRaised, {gearHandleFitted}),
         once("toolbox behind the falls opened", A::behindFalls, waterfallToolboxOpened),
-        take("lantern battery", A::behindFalls, lanternBatteryTaken, lanternBattery, {waterfallToolboxOpened}),
+        take("lantern battery", A::behindFalls, lanternBatteryTaken, lanternBattery,
+             {waterfallToolboxOpened}),
         take("love letters on the cave desk", A::cave, loveLettersTaken, loveLetters),
         take("necklace half on the cave desk", A::cave, caveNecklaceTaken, caveNecklaceHalf),
         useUp("heart lock opened with the necklace", A::cave, heartNecklace, heartLockOpened),
@@ -347,17 +528,29 @@ std::vector<Step> gameSteps() {
 
         // The clearing, the safe and beyond it.
         useUp("box trap baited with the cookie", A::valley, cookie, trapBaited),
-        {.name = "string pulled while the squirrel eats", .needs = {trapBaited}, .unless = {boxTrapDown, squirrelCaught},
+        {.name = "string pulled while the squirrel eats",
+         .needs = {trapBaited},
+         .unless = {boxTrapDown, squirrelCaught},
          .sets = {boxTrapDown, squirrelCaught}},
-        {.name = "string pulled too soon", .needs = {trapBaited}, .unless = {boxTrapDown, squirrelCaught},
+        {.name = "string pulled too soon",
+         .needs = {trapBaited},
+         .unless = {boxTrapDown, squirrelCaught},
          .sets = {boxTrapDown}},
-        {.name = "box trap set up again", .needs = {boxTrapDown}, .unless = {squirrelCaught}, .clears = {boxTrapDown}},
+        {.name = "box trap set up again",
+         .needs = {boxTrapDown},
+         .unless = {squirrelCaught},
+         .clears = {boxTrapDown}},
         useUp("dynamite on the safe", A::valley, dynamite, dynamiteOnSafe, {squirrelCaught}),
         once("plunger pressed: safe blown open", A::valley, safeBlownOpen, {squirrelCaught, dynamiteOnSafe}),
         take("camera in the safe", A::safeSide, cameraTaken, camera),
         take("old photograph in the safe", A::safeSide, oldPhotoTaken, oldPhotograph),
-        {.name = "target shot with the bow", .area = A::safeSide, .unless = {harnessBuckleTaken},
-         .holding = {bowAndArrow}, .uses = {bowAndArrow}, .gives = {harnessBuckle}, .sets = {harnessBuckleTaken}},
+        {.name = "target shot with the bow",
+         .area = A::safeSide,
+         .unless = {harnessBuckleTaken},
+         .holding = {bowAndArrow},
+         .uses = {bowAndArrow},
+         .gives = {harnessBuckle},
+         .sets = {harnessBuckleTaken}},
         once("saddlebag opened", A::safeSide, saddlebagOpened),
         take("hand crank from the saddlebag", A::safeSide, handCrankTaken, handCrank, {saddlebagOpened}),
         take("jewelry pliers at the lookout", A::safeSide, pliersTaken, jewelryPliers),
@@ -438,7 +631,8 @@ std::vector<bool> eagerSteps(const std::vector<Step>& steps) {
                std::ranges::any_of(s.turns, [&](const auto& t) { return t.first == item; });
     };
     auto makes = [&](const Step& s, int item) {
-        return in(s.gives, item) || std::ranges::any_of(s.turns, [&](const auto& t) { return t.second == item; });
+        return in(s.gives, item) ||
+               std::ranges::any_of(s.turns, [&](const auto& t) { return t.second == item; });
     };
     auto reads = [&](const Step& s, int item) { return in(s.holding, item) || removes(s, item); };
     std::vector<bool> eager(steps.size(), false);
@@ -450,7 +644,8 @@ std::vector<bool> eagerSteps(const std::vector<Step>& steps) {
             if (gate.area == step.area)
                 for (const auto& all : gate.anyOf) needed.insert(needed.end(), all.begin(), all.end());
         bool ok = true;
-        for (int n : needed) ok = ok && !anyOther(steps.size(), [&](const Step& s) { return in(s.clears, n); });
+        for (int n : needed)
+            ok = ok && !anyOther(steps.size(), [&](const Step& s) { return in(s.clears, n); });
         for (int n : step.unless) ok = ok && !anyOther(f, [&](const Step& s) { return in(s.sets, n); });
         for (int i : step.holding) ok = ok && !anyOther(f, [&](const Step& s) { return removes(s, i); });
         for (int n : step.sets)
@@ -479,8 +674,8 @@ struct Search {
     std::vector<State> states;
     std::vector<std::vector<std::pair<int, int>>> moves;  // (step, next state) of each state
     std::vector<bool> finaleReachable;
-    std::vector<int> cameFrom, cameBy;                     // the first way into each state...
-    std::vector<std::vector<int>> thenAtOnce;              // ...and the steps taken at once after it
+    std::vector<int> cameFrom, cameBy;         // the first way into each state...
+    std::vector<std::vector<int>> thenAtOnce;  // ...and the steps taken at once after it
     std::vector<bool> stepTaken;
 
     std::vector<bool> eager;
@@ -532,7 +727,8 @@ struct Search {
         // Backwards from the states where the note can be read.
         std::vector<std::vector<int>> into(states.size());
         for (std::size_t at = 0; at < states.size(); ++at)
-            for (const auto& [k, to] : moves[at]) into[static_cast<std::size_t>(to)].push_back(static_cast<int>(at));
+            for (const auto& [k, to] : moves[at])
+                into[static_cast<std::size_t>(to)].push_back(static_cast<int>(at));
         finaleReachable.assign(states.size(), false);
         std::deque<int> queue;
         for (std::size_t at = 0; at < states.size(); ++at)
@@ -557,10 +753,12 @@ struct Search {
         for (; at >= 0; at = cameFrom[static_cast<std::size_t>(at)]) {
             const auto& atOnce = thenAtOnce[static_cast<std::size_t>(at)];
             ways.insert(ways.end(), atOnce.rbegin(), atOnce.rend());
-            if (cameBy[static_cast<std::size_t>(at)] >= 0) ways.push_back(cameBy[static_cast<std::size_t>(at)]);
+            if (cameBy[static_cast<std::size_t>(at)] >= 0)
+                ways.push_back(cameBy[static_cast<std::size_t>(at)]);
         }
         std::vector<std::string> names;
-        for (auto k = ways.rbegin(); k != ways.rend(); ++k) names.emplace_back(steps[static_cast<std::size_t>(*k)].name);
+        for (auto k = ways.rbegin(); k != ways.rend(); ++k)
+            names.emplace_back(steps[static_cast<std::size_t>(*k)].name);
         return names;
     }
 
@@ -590,8 +788,9 @@ TEST(SoftLockTest, FromEveryReachableStateTheFinaleCanStillBeReached) {
 }
 
 // A row that no game reaches is a slip in the table, but for one order the scenes allow and the world
-// forbids: the dam cannot be blocked before the rock pile is cleared, since the wagon's wheel needs the stone,
-// which lies past the swan, whose bugle lies past the rock pile (or the nest, which needs the dam first).
+// forbids: the dam cannot be blocked before the rock pile is cleared, since the wagon's wheel needs the
+// stone, which lies past the swan, whose bugle lies past the rock pile (or the nest, which needs the dam
+// first).
 TEST(SoftLockTest, EveryStepOfTheTableCanBeTakenInSomeGameButTheDamBeforeTheRockPile) {
     const auto& search = wholeGame();
     std::vector<std::string> never;
@@ -602,14 +801,18 @@ TEST(SoftLockTest, EveryStepOfTheTableCanBeTakenInSomeGameButTheDamBeforeTheRock
 
     // And every item of the game enters the satchel in some row.
     for (int item = 1; item <= itemCount; ++item)
-        EXPECT_TRUE(std::ranges::any_of(search.steps, [item](const Step& s) {
-            return std::ranges::find(s.gives, item) != s.gives.end() ||
-                   std::ranges::any_of(s.turns, [item](const auto& t) { return t.second == item; });
-        })) << "item " << item;
+        EXPECT_TRUE(std::ranges::any_of(search.steps,
+                                        [item](const Step& s) {
+                                            return std::ranges::find(s.gives, item) != s.gives.end() ||
+                                                   std::ranges::any_of(s.turns, [item](const auto& t) {
+                                                       return t.second == item;
+                                                   });
+                                        }))
+            << "item " << item;
 }
 
-// The photograph lies in the safe, which needs the squirrel, the cookie, the lunchbox and so the path past the
-// nest; the rocket and the fire are behind the player by then, so the glass can go.
+// The photograph lies in the safe, which needs the squirrel, the cookie, the lunchbox and so the path past
+// the nest; the rocket and the fire are behind the player by then, so the glass can go.
 TEST(SoftLockTest, WhenThePhotographCanBeMagnifiedTheGlassIsNoLongerNeeded) {
     const auto& search = wholeGame();
     const auto magnify = std::ranges::find_if(search.steps, [](const Step& s) {
@@ -630,11 +833,16 @@ TEST(SoftLockTest, WhenThePhotographCanBeMagnifiedTheGlassIsNoLongerNeeded) {
 // The search itself, on small tables: it finds a lock where one is, and a step that gives back what was lost
 // mends it.
 TEST(SoftLockTest, TheSearchFindsAnItemUsedUpBeforeItsLastUse) {
-    const Step lastGate{.name = "finale", .area = Area::home, .needs = {forestGateUnlocked, fireLit}, .finale = true};
+    const Step lastGate{
+        .name = "finale", .area = Area::home, .needs = {forestGateUnlocked, fireLit}, .finale = true};
     const std::vector<Step> lock = {
         take("glass", Area::home, magnifierTaken, magnifyingGlass),
-        {.name = "photo", .area = Area::home, .unless = {photoMagnified}, .holding = {magnifyingGlass},
-         .uses = {magnifyingGlass}, .sets = {photoMagnified}},
+        {.name = "photo",
+         .area = Area::home,
+         .unless = {photoMagnified},
+         .holding = {magnifyingGlass},
+         .uses = {magnifyingGlass},
+         .sets = {photoMagnified}},
         once("gate", Area::home, forestGateUnlocked, {}, {magnifyingGlass}),
         once("fire", Area::home, fireLit, {}, {magnifyingGlass}),
         lastGate,
