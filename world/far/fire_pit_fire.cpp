@@ -56,12 +56,13 @@ ParticleType smoke(float size, float velocity, float fadeIn, float radius) {
 
 ParticleTable firePitRoomFire() {
     return {.types = {{"Flame", flame(32, 128.f / 3, 10)}, {"Smoke", smoke(64, 30, 0.6f, 0)}},
-            .emitters = {{"E1", {480, 380}, {{"Flame", 5}}}, {"E2", {400, 250}, {{"Smoke", 6}}}}};
+            .emitters = {{.name = "E1", .at = {480, 380}, .feeds = {{"Flame", 5, 9999}}},
+                         {.name = "E2", .at = {400, 250}, .feeds = {{"Smoke", 6, 9999}}}}};
 }
 
 ParticleTable firePitCloseUpFire() {
     return {.types = {{"Flame", flame(64, 128, 200)}, {"Smoke", smoke(256, 50, 0.3f, 140)}},
-            .emitters = {{"E1", {550, 480}, {{"Flame", 5}, {"Smoke", 6}}}}};
+            .emitters = {{.name = "E1", .at = {550, 480}, .feeds = {{"Flame", 5, 9999}, {"Smoke", 6, 9999}}}}};
 }
 
 ParticleTable firePitWaxBubbles() {
@@ -80,12 +81,13 @@ ParticleTable firePitWaxBubbles() {
                         .emissionRadius = 80,
                         .lifeTime = 1000,
                         .blendMode = BlendMode::additive}}},
-            .emitters = {{"E2", {520, 280}, {{"WaxBubbles", 6}}}}};
+            .emitters = {{.name = "E2", .at = {520, 280}, .feeds = {{"WaxBubbles", 6, 9999}}}}};
 }
 
-platform::Ptr<platform::Group> firePitRoomFireLayer(SceneKit& kit, platform::Group* parent) {
+platform::Ptr<platform::Group> firePitRoomFireLayer(ParticleEffect& fire, SceneKit& kit,
+                                                    platform::Group* parent) {
     auto layer = kit.maskedGroup("images/kv_firepit_particlegroupmask.jpg", sceneCentre, parent);
-    startParticleTable(kit.game.engine.particles, firePitRoomFire(), layer.get());
+    fire.play(firePitRoomFire(), layer.get());
     return layer;
 }
 

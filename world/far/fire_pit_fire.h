@@ -3,8 +3,7 @@
 // station (kv_woods2) show the room's fire in the distance, the same set in a smaller layer.
 #pragma once
 
-#include "world/kit/particle_table.h"
-#include "world/kit/scene_kit.h"
+#include "world/kit/particle_effect.h"
 
 namespace creek {
 
@@ -16,7 +15,8 @@ ParticleTable firePitCloseUpFire();
 ParticleTable firePitWaxBubbles();
 
 // The room's fire as kv_firepit shows it: a layer masked by the room's particle mask, holding both emitters,
-// running; the caller places, scales and fades the layer and clears the particles in its cleanUp().
-platform::Ptr<platform::Group> firePitRoomFireLayer(SceneKit& kit, platform::Group* parent = nullptr);
+// running; the caller places, scales and fades the layer. The effect is stopped with the scene.
+platform::Ptr<platform::Group> firePitRoomFireLayer(ParticleEffect& fire, SceneKit& kit,
+                                                    platform::Group* parent = nullptr);
 
 }  // namespace creek
