@@ -1,7 +1,7 @@
 // The fire pit, close. A pot of paraffin wax goes on the grill; the magnifying glass focuses the sun on the
 // kindling and lights it; the wax melts over the flames, and a brush covered in it can be pulled out of the
 // pot. A vase or a bottle of water puts the fire out again, as often as the player likes.
-#include "world/far/fire_pit_fire.h"
+#include "world/kit/firepit_fire.h"
 
 namespace creek {
 
@@ -98,13 +98,13 @@ class KvCloseupFirepit : public KitScene {
     }
 
     void startFire() {
-        fire_->play(firePitCloseUpFire());
+        fire_->play(firepitCloseUpFire());
         kit.loopSound("kv_sfx_fire", 0.5);
         if (kit.is(waxPotOnFire)) startBubbles();
     }
 
     void startBubbles() {
-        fire_->play(firePitWaxBubbles(), bubbles_.get());
+        fire_->play(firepitWaxBubbles(), bubbles_.get());
         kit.loopSound("kv_sfx_boilingwax", 0.7);
     }
 
