@@ -40,7 +40,8 @@ class TestDripcave : public KitScene {
                 probe.twoAtOnce = true;
         });
         spray_.emplace(kit);
-        spray_->type("TestSpray", platform::ParticleType{.images = {"images/test_spray.png"}, .lifeTime = 500});
+        spray_->type("TestSpray",
+                     platform::ParticleType{.images = {"images/test_spray.png"}, .lifeTime = 500});
         spray_->emitter({.name = "E9", .at = {480, 300}, .direction = -45, .feeds = {{"TestSpray", 20, 0}}});
         chain(kit);
         probe.cancel = [&kit] { kit.cancelTransitions(); };

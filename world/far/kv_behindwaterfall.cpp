@@ -84,25 +84,28 @@ class KvBehindwaterfall : public KitScene {
         for (auto [c, heading, type] :
              {std::tuple{&a_, 45.f, "SplashParticles1"}, std::tuple{&b_, -45.f, "SplashParticles2"}}) {
             spray_->type(type, platform::ParticleType{.images = {"images/kv_behindwaterfall_drip.png"},
-                                .imageWidth = 10,
-                                .imageHeight = 16,
-                                .imageAnchorY = 1,
-                                .velocityStart = 150,
-                                .velocityVariation = 150,
-                                .velocityChange = -0.4f,
-                                .alphaStart = 0.8f,
-                                .fadeOutSpeed = -1.2f,
-                                .fadeOutDelay = 100,
-                                .scaleStart = 0.4f,
-                                .scaleVariation = 0.3f,
-                                .scaleChange = -1,
-                                .faceMotion = true,
-                                .weight = 1.1f,
-                                .killOutsideScreen = true,
-                                .lifeTime = 1000,
-                                .blendMode = platform::BlendMode::additive});
-            c->emitterObject = spray_->standby(
-                {.name = c->emitter, .at = {960, 640}, .direction = heading, .loop = false, .feeds = {{type, 20, 200}}});
+                                                      .imageWidth = 10,
+                                                      .imageHeight = 16,
+                                                      .imageAnchorY = 1,
+                                                      .velocityStart = 150,
+                                                      .velocityVariation = 150,
+                                                      .velocityChange = -0.4f,
+                                                      .alphaStart = 0.8f,
+                                                      .fadeOutSpeed = -1.2f,
+                                                      .fadeOutDelay = 100,
+                                                      .scaleStart = 0.4f,
+                                                      .scaleVariation = 0.3f,
+                                                      .scaleChange = -1,
+                                                      .faceMotion = true,
+                                                      .weight = 1.1f,
+                                                      .killOutsideScreen = true,
+                                                      .lifeTime = 1000,
+                                                      .blendMode = platform::BlendMode::additive});
+            c->emitterObject = spray_->standby({.name = c->emitter,
+                                                .at = {960, 640},
+                                                .direction = heading,
+                                                .loop = false,
+                                                .feeds = {{type, 20, 200}}});
         }
     }
 

@@ -25,22 +25,22 @@ class KvExplosion : public KitScene {
         // The smoke rides with the safe: its emitter sits at the safe's middle and trails below it.
         smoke_.emplace(kit, smokeGroup_);
         smoke_->type("Smoke", platform::ParticleType{.images = {"images/smoke6.png"},
-                               .imageWidth = 64,
-                               .imageHeight = 64,
-                               .velocityStart = -100,
-                               .alphaStart = 1,
-                               .fadeInSpeed = 0.3f,
-                               .fadeOutSpeed = -1.5f,
-                               .fadeOutDelay = 1200,
-                               .scaleStart = 0.2f,
-                               .scaleVariation = 0.5f,
-                               .scaleChange = 1,
-                               .rotationVariation = 360,
-                               .rotationChange = 15,
-                               .weight = 0.1f,
-                               .emissionRadius = 140,
-                               .killOutsideScreen = false,
-                               .lifeTime = 5000});
+                                                     .imageWidth = 64,
+                                                     .imageHeight = 64,
+                                                     .velocityStart = -100,
+                                                     .alphaStart = 1,
+                                                     .fadeInSpeed = 0.3f,
+                                                     .fadeOutSpeed = -1.5f,
+                                                     .fadeOutDelay = 1200,
+                                                     .scaleStart = 0.2f,
+                                                     .scaleVariation = 0.5f,
+                                                     .scaleChange = 1,
+                                                     .rotationVariation = 360,
+                                                     .rotationChange = 15,
+                                                     .weight = 0.1f,
+                                                     .emissionRadius = 140,
+                                                     .killOutsideScreen = false,
+                                                     .lifeTime = 5000});
         smoke_->emitter({.name = "E1", .at = {0, 0}, .feeds = {{"Smoke", 6, 9999}}});
 
         done_ = kit.hold();  // no input until the game goes on up the slope

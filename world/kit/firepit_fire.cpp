@@ -65,8 +65,9 @@ ParticleTable firepitRoomFire() {
 }
 
 ParticleTable firepitCloseUpFire() {
-    return {.types = {{"Flame", flame(64, 128, 200)}, {"Smoke", smoke(256, 50, 0.3f, 140)}},
-            .emitters = {{.name = "E1", .at = {550, 480}, .feeds = {{"Flame", 5, 9999}, {"Smoke", 6, 9999}}}}};
+    return {
+        .types = {{"Flame", flame(64, 128, 200)}, {"Smoke", smoke(256, 50, 0.3f, 140)}},
+        .emitters = {{.name = "E1", .at = {550, 480}, .feeds = {{"Flame", 5, 9999}, {"Smoke", 6, 9999}}}}};
 }
 
 ParticleTable firepitWaxBubbles() {

@@ -48,7 +48,9 @@ platform::Group* ParticleEffect::into(platform::Group* parent) const {
     return layer ? layer.get() : &kit_.view();
 }
 
-void ParticleEffect::type(const std::string& name, const ParticleLook& look) { type(name, particleType(look)); }
+void ParticleEffect::type(const std::string& name, const ParticleLook& look) {
+    type(name, particleType(look));
+}
 
 void ParticleEffect::type(const std::string& name, platform::ParticleType type) {
     running_ = true;
