@@ -1,7 +1,7 @@
 // The toolkit's pieces for the far side of the creek, through a cave of the suite's own: two drip channels
-// side by side, a particle set, and a chain of waits that is cancelled at once.
+// side by side, a particle effect, and a chain of waits that is cancelled at once.
 #include "world/kit/drip_channel.h"
-#include "world/kit/particle_set.h"
+#include "world/kit/particle_effect.h"
 #include "world_fixture.h"
 
 namespace creek {
@@ -40,10 +40,9 @@ class TestDripcave : public KitScene {
                 probe.twoAtOnce = true;
         });
         spray_.emplace(kit);
-        spray_->emitter("E9", nullptr, {480, 300}, -45, true);
-        spray_->type("TestSpray", {.images = {"images/test_spray.png"}, .lifeTime = 500});
-        spray_->feed("E9", "TestSpray", 20, 0);
-        spray_->start("E9");
+        spray_->type("TestSpray",
+                     platform::ParticleType{.images = {"images/test_spray.png"}, .lifeTime = 500});
+        spray_->emitter({.name = "E9", .at = {480, 300}, .direction = -45, .feeds = {{"TestSpray", 20, 0}}});
         chain(kit);
         probe.cancel = [&kit] { kit.cancelTransitions(); };
         kit.backStrip("test_creek");
@@ -56,7 +55,7 @@ class TestDripcave : public KitScene {
     }
     platform::Ptr<platform::Image> drops_[2];
     std::optional<DripChannel> channels_[2];
-    std::optional<ParticleSet> spray_;
+    std::optional<ParticleEffect> spray_;
 };
 CREEK_SCENE("test_dripcave", TestDripcave);
 
@@ -79,7 +78,7 @@ TEST_F(WorldTest, TwoDripChannelsRunEachOnItsOwnAndStopWithTheScene) {
     EXPECT_EQ(probe.impacts[1], after.impacts[1]);
 }
 
-TEST_F(WorldTest, AParticleSetIsGoneWithItsScene) {
+TEST_F(WorldTest, AParticleEffectIsGoneWithItsScene) {
     probe = {};
     w().enter("test_dripcave");
     w().wait(500);

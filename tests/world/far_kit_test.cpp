@@ -1,7 +1,7 @@
 // The toolkit pieces of the far woods, through a scene of the suite's own: pictures drifting and wrapping
-// round, and a particle set started in a layer and cleared at once.
+// round, and a particle table played in a layer and stopped at once.
 #include "world/kit/drift.h"
-#include "world/kit/particle_table.h"
+#include "world/kit/particle_effect.h"
 #include "world_fixture.h"
 
 namespace creek {
@@ -16,7 +16,8 @@ DriftProbe driftProbe;
 
 ParticleTable testSparks() {
     return {.types = {{"Spark", {.images = {"images/test_spark.png"}, .lifeTime = 1000}}},
-            .emitters = {{"S1", {100, 100}, {{"Spark", 10}}}, {"S2", {300, 100}, {{"Spark", 5}}}}};
+            .emitters = {{.name = "S1", .at = {100, 100}, .feeds = {{"Spark", 10, 9999}}},
+                         {.name = "S2", .at = {300, 100}, .feeds = {{"Spark", 5, 9999}}}}};
 }
 
 class TestFarKit : public KitScene {
@@ -31,10 +32,11 @@ class TestFarKit : public KitScene {
         drift(kit, {right}, {.dx = 1, .wrapAt = 100, .wrapTo = -50, .flipOnWrap = true});
         drift(kit, {left}, {.dx = -2, .wrapAt = 0, .wrapTo = 60});
         auto layer = kit.group();
-        startParticleTable(game.engine.particles, testSparks(), layer.get());
-        kit.onCleanUp([this] { clearAllParticles(game.engine.particles); });
+        sparks_.emplace(kit, layer);
+        sparks_->play(testSparks());
         driftProbe = {right, left, layer};
     }
+    std::optional<ParticleEffect> sparks_;
 };
 CREEK_SCENE("test_far_kit", TestFarKit);
 
@@ -61,7 +63,7 @@ TEST_F(FarKitTest, DriftingPicturesWrapRoundAndFlipWhereAsked) {
     EXPECT_EQ(right->x, stopped);
 }
 
-TEST_F(FarKitTest, AParticleSetRunsInItsLayerUntilClearedAtOnce) {
+TEST_F(FarKitTest, AParticleTablePlaysInItsLayerUntilStoppedAtOnce) {
     w().enter("test_far_kit");
     w().wait(500);
     auto layer = driftProbe.layer.lock();

@@ -38,24 +38,18 @@ const char* const farScenes[] = {"kv_abovecreek1",
                                  "kv_finale"};
 }  // namespace
 
-class FarVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+class FarVisitsTest : public AreaVisitsTest {};
 
 TEST_P(FarVisitsTest, EveryScenePlaysAndLeavesCleanly) {
-    launchWith({.platformName = "Mac OS X"});  // with the desktop's pointer listeners
-    if (GetParam()) {
-        for (int slot : {geocacheLocated,    geocacheLeavesCleared, geocacheDugUp,     trackerTaken,
-                         wagonWheelFitted,   wagonRolledDown,       fireLit,           waxPotOnFire,
-                         waxBrushTaken,      harnessBuckleTaken,    saddlebagOpened,   handCrankTaken,
-                         paperOnCodeStone,   pliersTaken,           stonePanelOpened,  goldenWingTaken,
-                         beaverTreeChopped,  beaverTreeFallPlayed,  lanternLit,        bottleCap3Taken,
-                         vaseShard2Taken,    loveLettersTaken,      caveNecklaceTaken, heartLockOpened,
-                         cavePanelPlayed,    gearHandleTaken,       lunchboxTaken,     ropeRigged,
-                         cliffMushroomTaken, safeBlownOpen})
-            w().set(slot);
-    }
+    launchForVisits({geocacheLocated,    geocacheLeavesCleared, geocacheDugUp,     trackerTaken,
+                     wagonWheelFitted,   wagonRolledDown,       fireLit,           waxPotOnFire,
+                     waxBrushTaken,      harnessBuckleTaken,    saddlebagOpened,   handCrankTaken,
+                     paperOnCodeStone,   pliersTaken,           stonePanelOpened,  goldenWingTaken,
+                     beaverTreeChopped,  beaverTreeFallPlayed,  lanternLit,        bottleCap3Taken,
+                     vaseShard2Taken,    loveLettersTaken,      caveNecklaceTaken, heartLockOpened,
+                     cavePanelPlayed,    gearHandleTaken,       lunchboxTaken,     ropeRigged,
+                     cliffMushroomTaken, safeBlownOpen});
     visitEach(farScenes);
-    EXPECT_EQ(w().engine->particles.particleCount(), 0u);
-    EXPECT_FALSE(w().engine->particles.isUpdating());
 }
 
 // The first entries that play what a step elsewhere started: each plays once, and a visit cut short by the

@@ -13,6 +13,18 @@ class FarWoodsTest : public WorldTest {
   protected:
     void into(const std::string& scene) { w().enter(scene, "fade"); }
     void settle() { w().wait(1100); }
+    // At `at`: the empty hand says `line`, `wrong` leaves `step` undone, and `right` does it and is used up.
+    void useUp(platform::Point at, int line, int wrong, int right, int step) {
+        w().tap(at.x, at.y);
+        EXPECT_TRUE(w().shows(line));
+        w().select(wrong);
+        w().tap(at.x, at.y);
+        EXPECT_FALSE(w().is(step));
+        w().select(right);
+        w().tap(at.x, at.y);
+        EXPECT_TRUE(w().is(step));
+        EXPECT_FALSE(w().holds(right));
+    }
 
     platform::Ptr<platform::DisplayObject> topAt(float x, float y) {
         const auto p = w().script->designPoint(std::to_string(x), std::to_string(y));
@@ -136,15 +148,7 @@ TEST_F(FarWoodsTest, AClearedCacheBlinksOnTheBankAndASecondVisitTakesItAtTheFirs
 
 TEST_F(FarWoodsTest, TheWheelFittedTheWagonRollsDownTheBankOnce) {
     into("kv_closeup_wagon");
-    w().tap(480, 320);
-    EXPECT_TRUE(w().shows(91));
-    w().select(hatchet);
-    w().tap(480, 320);
-    EXPECT_FALSE(w().is(wagonWheelFitted));
-    w().select(wagonWheel);
-    w().tap(480, 320);
-    EXPECT_TRUE(w().is(wagonWheelFitted));
-    EXPECT_FALSE(w().holds(wagonWheel));
+    useUp({480, 320}, 91, hatchet, wagonWheel, wagonWheelFitted);
     EXPECT_EQ(w().busy(), 1);
     w().wait(1000);
     EXPECT_EQ(w().scene(), "kv_abovecreek1");
@@ -349,15 +353,7 @@ TEST_F(FarWoodsTest, TheSaddlebagOpensWithTheFirstTapAndIsSearchedInItsCloseUp) 
 
 TEST_F(FarWoodsTest, TheCodeStoneTakesOnlyThePaperAndThenAnswersNoMore) {
     into("kv_closeup_codestone");
-    w().tap(480, 320);
-    EXPECT_TRUE(w().shows(95));
-    w().select(jewelryPliers);
-    w().tap(480, 320);
-    EXPECT_FALSE(w().is(paperOnCodeStone));
-    w().select(foldedPaper);
-    w().tap(480, 320);
-    EXPECT_TRUE(w().is(paperOnCodeStone));
-    EXPECT_FALSE(w().holds(foldedPaper));
+    useUp({480, 320}, 95, jewelryPliers, foldedPaper, paperOnCodeStone);
     EXPECT_EQ(w().game->removedHints[hintFindMusicCode], 0);
     EXPECT_EQ(w().alphaOf("images/kv_closeup_codestone_paper.jpg"), 1);
     w().wait(5000);
@@ -421,15 +417,7 @@ TEST_F(FarWoodsTest, TheHatchetFellsTheBeaverTreeWhichFallsAcrossTheGorgeOnTheNe
     w().tap(700, 240);
     settle();
     ASSERT_EQ(w().scene(), "kv_closeup_beavertree");
-    w().tap(480, 320);
-    EXPECT_TRUE(w().shows(10));
-    w().select(mapleTap);
-    w().tap(480, 320);
-    EXPECT_FALSE(w().is(beaverTreeChopped));
-    w().select(hatchet);
-    w().tap(480, 320);
-    EXPECT_TRUE(w().is(beaverTreeChopped));
-    EXPECT_FALSE(w().holds(hatchet));
+    useUp({480, 320}, 10, mapleTap, hatchet, beaverTreeChopped);
     EXPECT_EQ(w().game->removedHints[hintCrossGorge], 0);
     w().wait(450);
     EXPECT_GT(w().view().x, 0.f);  // the first blow jolts the close-up
@@ -461,15 +449,7 @@ TEST_F(FarWoodsTest, TheBuckleRigsTheRopeWhichThenLeadsDownTheCliffAndBack) {
     w().tap(670, 240);
     settle();
     ASSERT_EQ(w().scene(), "kv_closeup_rope");
-    w().tap(480, 320);
-    EXPECT_TRUE(w().shows(57));
-    w().select(bowAndArrow);
-    w().tap(480, 320);
-    EXPECT_FALSE(w().is(ropeRigged));
-    w().select(harnessBuckle);
-    w().tap(480, 320);
-    EXPECT_TRUE(w().is(ropeRigged));
-    EXPECT_FALSE(w().holds(harnessBuckle));
+    useUp({480, 320}, 57, bowAndArrow, harnessBuckle, ropeRigged);
     EXPECT_EQ(w().busy(), 1);
     w().wait(2550);
     EXPECT_EQ(w().scene(), "kv_cliff");

@@ -14,18 +14,15 @@ const char* const scenes[] = {
     "kv_closeup_fotomat4"};
 }  // namespace
 
-class RangerStationVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+class RangerStationVisitsTest : public AreaVisitsTest {};
 
 TEST_P(RangerStationVisitsTest, EveryScenePlaysAndLeavesCleanly) {
-    launchWith({.platformName = "Mac OS X"});
-    if (GetParam()) {
-        for (int slot : {stationDoorOpened,  artifactCutOut,   feederFilled,        hummingbirdPhotographed,
+    if (launchForVisits({stationDoorOpened,  artifactCutOut,   feederFilled,        hummingbirdPhotographed,
                          knifeBoxOpened,     pocketKnifeTaken, mushroomBoardSolved, poisonMushroomPlaced,
                          hatchetPanelOpened, hatchetTaken,     officeDoorUnlocked,  bearPawUnlocked,
                          bearPawTaken,       plasterSlabReady, trackerTaken,        hermitScaredOff,
                          fieldGuideTaken,    bowTaken,         lanternTaken,        filmInPhotoMachine,
-                         photosInTray,       photographsTaken})
-            w().set(slot);
+                         photosInTray,       photographsTaken})) {
         for (int i = 1; i <= 10; ++i) w().set(mushroomPosition(i), i);
     }
     visitEach(scenes);

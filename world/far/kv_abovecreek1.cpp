@@ -39,11 +39,7 @@ class KvAbovecreek1 : public KitScene {
             kit.zoomInto("kv_closeup_geocache", digSpot.centre);
             return true;
         });
-        kit.spot(wagonSpot, [&kit] {
-            if (kit.is(wagonWheelFitted)) return false;
-            kit.zoomInto("kv_closeup_wagon", wagonSpot.box.centre);
-            return true;
-        });
+        kit.closeUpSpotUntil(wagonSpot, "kv_closeup_wagon", wagonWheelFitted);
         kit.exit(Skewed{{500, 500, {810, 200}}, {.x2 = 140}}, "kv_abovecreek2");
         kit.exit(Skewed{{400, 300, {180, 75}}, {.x3 = -50}}, "kv_clearing");
         kit.backStrip("kv_creek3");

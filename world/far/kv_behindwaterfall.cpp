@@ -4,7 +4,7 @@
 #include <array>
 
 #include "world/kit/drip_channel.h"
-#include "world/kit/particle_set.h"
+#include "world/kit/particle_effect.h"
 #include "world/kit/water_source.h"
 
 namespace creek {
@@ -83,26 +83,29 @@ class KvBehindwaterfall : public KitScene {
         a_.emitter = "E1", b_.emitter = "E2";
         for (auto [c, heading, type] :
              {std::tuple{&a_, 45.f, "SplashParticles1"}, std::tuple{&b_, -45.f, "SplashParticles2"}}) {
-            c->emitterObject = spray_->emitter(c->emitter, &kit.view(), {960, 640}, heading, false);
-            spray_->type(type, {.images = {"images/kv_behindwaterfall_drip.png"},
-                                .imageWidth = 10,
-                                .imageHeight = 16,
-                                .imageAnchorY = 1,
-                                .velocityStart = 150,
-                                .velocityVariation = 150,
-                                .velocityChange = -0.4f,
-                                .alphaStart = 0.8f,
-                                .fadeOutSpeed = -1.2f,
-                                .fadeOutDelay = 100,
-                                .scaleStart = 0.4f,
-                                .scaleVariation = 0.3f,
-                                .scaleChange = -1,
-                                .faceMotion = true,
-                                .weight = 1.1f,
-                                .killOutsideScreen = true,
-                                .lifeTime = 1000,
-                                .blendMode = platform::BlendMode::additive});
-            spray_->feed(c->emitter, type, 20, 200);
+            spray_->type(type, platform::ParticleType{.images = {"images/kv_behindwaterfall_drip.png"},
+                                                      .imageWidth = 10,
+                                                      .imageHeight = 16,
+                                                      .imageAnchorY = 1,
+                                                      .velocityStart = 150,
+                                                      .velocityVariation = 150,
+                                                      .velocityChange = -0.4f,
+                                                      .alphaStart = 0.8f,
+                                                      .fadeOutSpeed = -1.2f,
+                                                      .fadeOutDelay = 100,
+                                                      .scaleStart = 0.4f,
+                                                      .scaleVariation = 0.3f,
+                                                      .scaleChange = -1,
+                                                      .faceMotion = true,
+                                                      .weight = 1.1f,
+                                                      .killOutsideScreen = true,
+                                                      .lifeTime = 1000,
+                                                      .blendMode = platform::BlendMode::additive});
+            c->emitterObject = spray_->standby({.name = c->emitter,
+                                                .at = {960, 640},
+                                                .direction = heading,
+                                                .loop = false,
+                                                .feeds = {{type, 20, 200}}});
         }
     }
 
@@ -174,7 +177,7 @@ class KvBehindwaterfall : public KitScene {
     platform::Ptr<platform::Image> box1_, still_;
     platform::Ptr<platform::Group> clipLayer_;
     Channel a_, b_;
-    std::optional<ParticleSet> spray_;
+    std::optional<ParticleEffect> spray_;
     std::optional<WaterSource> water_;
 };
 

@@ -29,11 +29,7 @@ class KvCave1 : public KitScene {
                           {panelShut.x, kit.is(cavePanelPlayed) ? panelDownY : panelShut.y}, {}, hole.get());
         }
 
-        kit.spot(deskSpot, [&kit] {
-            if (kit.is(loveLettersTaken) && kit.is(caveNecklaceTaken)) return false;
-            kit.zoomInto("kv_closeup_cavedesk", deskSpot.centre);
-            return true;
-        });
+        kit.closeUpSpotUntil(deskSpot, "kv_closeup_cavedesk", {loveLettersTaken, caveNecklaceTaken});
         kit.spot(lockSpot, [&kit] {
             if (kit.is(heartLockOpened))
                 kit.goTo("kv_cave2");

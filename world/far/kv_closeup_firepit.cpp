@@ -1,7 +1,7 @@
 // The fire pit, close. A pot of paraffin wax goes on the grill; the magnifying glass focuses the sun on the
 // kindling and lights it; the wax melts over the flames, and a brush covered in it can be pulled out of the
 // pot. A vase or a bottle of water puts the fire out again, as often as the player likes.
-#include "world/far/fire_pit_fire.h"
+#include "world/kit/firepit_fire.h"
 
 namespace creek {
 
@@ -38,6 +38,7 @@ class KvCloseupFirepit : public KitScene {
         glass_ = kit.overlay("images/kv_closeup_firepit_mag.jpg", sceneCentre, false, Size{1136, 726});
         game.engine.display.setMask(*glass_, "images/kv_closeup_firepit_magmask.jpg");
         bubbles_ = kit.maskedGroup("images/kv_closeup_firepit_bubblegroupmask.jpg");
+        fire_.emplace(kit, flames_);
         kit.spot(FullScreen{}, [this] { tap(); });
 
         if (kit.is(fireLit)) startFire();
@@ -97,13 +98,13 @@ class KvCloseupFirepit : public KitScene {
     }
 
     void startFire() {
-        startParticleTable(game.engine.particles, firePitCloseUpFire(), flames_.get());
+        fire_->play(firepitCloseUpFire());
         kit.loopSound("kv_sfx_fire", 0.5);
         if (kit.is(waxPotOnFire)) startBubbles();
     }
 
     void startBubbles() {
-        startParticleTable(game.engine.particles, firePitWaxBubbles(), bubbles_.get());
+        fire_->play(firepitWaxBubbles(), bubbles_.get());
         kit.loopSound("kv_sfx_boilingwax", 0.7);
     }
 
@@ -115,18 +116,18 @@ class KvCloseupFirepit : public KitScene {
         game.saveGameData();
         game.stopLoopingSFX("kv_sfx_fire");
         if (kit.is(waxPotOnFire)) game.stopLoopingSFX("kv_sfx_boilingwax");
-        clearAllParticles(game.engine.particles);
+        fire_->stop();
         tendril_->yScale = 0.5f;
     }
 
     void cleanUpScene() override {
         if (!kit.is(fireLit)) return;
-        clearAllParticles(game.engine.particles);
         still_->alpha = 1;
     }
 
     platform::Ptr<platform::Image> still_, beam_, pot_, brush_, tendril_, glass_;
     platform::Ptr<platform::Group> flames_, bubbles_;
+    std::optional<ParticleEffect> fire_;  // the flames and smoke, and the bubbling wax
 };
 
 CREEK_SCENE("kv_closeup_firepit", KvCloseupFirepit);

@@ -1,6 +1,6 @@
 // The dynamite goes off: the safe shoots up out of the trees trailing smoke, the view follows it up, and it
 // falls back and lands with a jolt. Then on up the slope to the detonator.
-#include "world/kit/particle_set.h"
+#include "world/kit/particle_effect.h"
 #include "world/kit/shake.h"
 
 namespace creek {
@@ -23,27 +23,25 @@ class KvExplosion : public KitScene {
         kit.image("images/kv_explosion_treeblock.png", {413, 590}, {}, world_.get());
 
         // The smoke rides with the safe: its emitter sits at the safe's middle and trails below it.
-        smoke_.emplace(kit);
-        smoke_->emitter("E1", smokeGroup_.get(), {0, 0}, 0, true);
-        smoke_->type("Smoke", {.images = {"images/smoke6.png"},
-                               .imageWidth = 64,
-                               .imageHeight = 64,
-                               .velocityStart = -100,
-                               .alphaStart = 1,
-                               .fadeInSpeed = 0.3f,
-                               .fadeOutSpeed = -1.5f,
-                               .fadeOutDelay = 1200,
-                               .scaleStart = 0.2f,
-                               .scaleVariation = 0.5f,
-                               .scaleChange = 1,
-                               .rotationVariation = 360,
-                               .rotationChange = 15,
-                               .weight = 0.1f,
-                               .emissionRadius = 140,
-                               .killOutsideScreen = false,
-                               .lifeTime = 5000});
-        smoke_->feed("E1", "Smoke", 6, 9999);
-        smoke_->start("E1");
+        smoke_.emplace(kit, smokeGroup_);
+        smoke_->type("Smoke", platform::ParticleType{.images = {"images/smoke6.png"},
+                                                     .imageWidth = 64,
+                                                     .imageHeight = 64,
+                                                     .velocityStart = -100,
+                                                     .alphaStart = 1,
+                                                     .fadeInSpeed = 0.3f,
+                                                     .fadeOutSpeed = -1.5f,
+                                                     .fadeOutDelay = 1200,
+                                                     .scaleStart = 0.2f,
+                                                     .scaleVariation = 0.5f,
+                                                     .scaleChange = 1,
+                                                     .rotationVariation = 360,
+                                                     .rotationChange = 15,
+                                                     .weight = 0.1f,
+                                                     .emissionRadius = 140,
+                                                     .killOutsideScreen = false,
+                                                     .lifeTime = 5000});
+        smoke_->emitter({.name = "E1", .at = {0, 0}, .feeds = {{"Smoke", 6, 9999}}});
 
         done_ = kit.hold();  // no input until the game goes on up the slope
         kit.after(500, [this] { blast(); });
@@ -70,7 +68,7 @@ class KvExplosion : public KitScene {
     }
 
     void land() {
-        smoke_->clear();
+        smoke_->stop();
         if (rattle_) rattle_->stop();
         kit.scene.view->x = kit.scene.view->y = 0;
         kit.shake(kit.scene.view, {.amplitude = 10, .change = -0.5f});
@@ -82,7 +80,7 @@ class KvExplosion : public KitScene {
 
     platform::Ptr<platform::Group> world_, safe_, smokeGroup_;
     platform::Ptr<platform::Image> door_;
-    std::optional<ParticleSet> smoke_;
+    std::optional<ParticleEffect> smoke_;
     IdleLoop* rattle_ = nullptr;
     Done done_;
 };

@@ -1,6 +1,6 @@
 // A fire pit with a barbecue grill in the woods. Once it has been lit the fire burns here as flames and
 // smoke; leaving the scene leaves a still picture of it behind. The pit itself is worked in its close-up.
-#include "world/far/fire_pit_fire.h"
+#include "world/kit/firepit_fire.h"
 
 namespace creek {
 
@@ -18,7 +18,8 @@ class KvFirepit : public KitScene {
         kit.overlay("images/kv_firepit_brush.jpg", sceneCentre,
                     kit.is(waxPotOnFire) && !kit.is(waxBrushTaken));
         if (kit.is(fireLit)) {
-            firePitRoomFireLayer(kit);
+            fire_.emplace(kit, firepitLayer(kit));
+            fire_->play(firepitRoomFire());
             kit.loopSound("kv_sfx_fire", 0.3);
         }
         kit.closeUpSpot(pitSpot, "kv_closeup_firepit");
@@ -28,11 +29,11 @@ class KvFirepit : public KitScene {
 
     void cleanUpScene() override {
         if (!kit.is(fireLit)) return;
-        clearAllParticles(game.engine.particles);
         still_->alpha = 0.5f;
     }
 
     platform::Ptr<platform::Image> still_;
+    std::optional<ParticleEffect> fire_;
 };
 
 CREEK_SCENE("kv_firepit", KvFirepit);

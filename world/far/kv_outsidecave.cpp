@@ -24,11 +24,7 @@ class KvOutsidecave : public KitScene {
             kit.goTo("kv_cave1");
         });
         kit.exit(Box{500, 500, {870, 210}}, "kv_beavertree");
-        kit.spot(nookSpot, [&kit] {
-            if (kit.is(bottleCap3Taken) && kit.is(vaseShard2Taken)) return false;
-            kit.zoomInto("kv_closeup_outsidecavenook", nookSpot.centre);
-            return true;
-        });
+        kit.closeUpSpotUntil(nookSpot, "kv_closeup_outsidecavenook", {bottleCap3Taken, vaseShard2Taken});
         kit.backStrip("kv_mapletree");
         game.saveMapLocation(76);
     }

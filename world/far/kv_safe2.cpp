@@ -17,11 +17,7 @@ class KvSafe2 : public KitScene {
         kit.overlay("images/kv_safe2_camera.jpg", {751, 317}, !kit.is(cameraTaken));
         kit.overlay("images/kv_safe2_photo.png", {678, 286}, !kit.is(oldPhotoTaken));
         kit.spot(woodsSpot, [&kit] { kit.zoomInto("kv_woods8", woodsSpot.centre); });
-        kit.spot(safeSpot, [&kit] {
-            if (kit.is(cameraTaken) && kit.is(oldPhotoTaken)) return false;
-            kit.zoomInto("kv_closeup_safe", safeSpot.centre);
-            return true;
-        });
+        kit.closeUpSpotUntil(safeSpot, "kv_closeup_safe", {cameraTaken, oldPhotoTaken});
         kit.backStrip("kv_clearing");
         game.saveMapLocation(69);
     }

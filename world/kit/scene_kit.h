@@ -17,6 +17,7 @@
 // - an input hold raises busy once and its Done lowers it once.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -207,8 +208,14 @@ class SceneKit {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> closeUpSpotUntil(const Shape& shape, const std::string& closeUp,
                                                             int slot) {
-        return spot(shape, [this, closeUp, at = centreOf(shape), slot] {
-            if (is(slot)) return false;
+        return closeUpSpotUntil(shape, closeUp, std::vector<int>{slot});
+    }
+    // The same until every one of `slots` is set (both things in the close-up taken, say).
+    template <class Shape>
+    platform::Ptr<platform::DisplayObject> closeUpSpotUntil(const Shape& shape, const std::string& closeUp,
+                                                            std::vector<int> slots) {
+        return spot(shape, [this, closeUp, at = centreOf(shape), slots = std::move(slots)] {
+            if (std::all_of(slots.begin(), slots.end(), [this](int slot) { return is(slot); })) return false;
             zoomInto(closeUp, at);
             return true;
         });
