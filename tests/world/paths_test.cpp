@@ -250,9 +250,24 @@ TEST_F(PathsTest, WoodsTwoShowsWhatOtherPlacesDidAndLeadsToTheStation) {
     rebuild("kv_woods2");
     EXPECT_EQ(w().alphaOf("images/kv_woods2_grateopen.jpg"), 1);
     EXPECT_EQ(w().alphaOf("images/kv_woods2_doorclosed.jpg"), 0);
-    EXPECT_NEAR(w().alphaOf("images/kv_woods2_fire.jpg"), 0.8f, 1e-6);
+    // The fire pit's fire burns far off, small and faint; leaving clears it and shows its still instead.
+    EXPECT_EQ(w().alphaOf("images/kv_woods2_fire.jpg"), 0);
+    w().wait(2000);
+    EXPECT_GT(w().engine->particles.particleCount(), 0u);
+    const platform::Group* layer = nullptr;
+    for (const auto& child : w().view().children()) {
+        auto* group = dynamic_cast<platform::Group*>(child.get());
+        if (group && group->mask && group->mask->file == "images/kv_firepit_particlegroupmask.jpg") layer = group;
+    }
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->xScale, 0.2f);
+    EXPECT_FLOAT_EQ(layer->alpha, 0.4f);
+    EXPECT_EQ(layer->x, 770);
+    EXPECT_EQ(layer->y, -36);
     w().tap(150, 200);
     EXPECT_TRUE(asked("kv_outsiderangerstation"));
+    EXPECT_EQ(w().engine->particles.particleCount(), 0u);
+    EXPECT_NEAR(w().alphaOf("images/kv_woods2_fire.jpg"), 0.8f, 1e-6);  // the scene fading out
 }
 
 TEST_F(PathsTest, TheGooseBoxsBoardsComeOffFirstAndTheBirdBoxIsTakenNext) {

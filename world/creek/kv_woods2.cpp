@@ -3,6 +3,7 @@
 // station's door, the tunnel grate at woods 5 and, while it burns, the fire pit's campfire.
 #include <array>
 
+#include "world/kit/firepit_fire.h"
 #include "world/kit/shake.h"
 
 namespace creek {
@@ -47,9 +48,14 @@ class KvWoods2 : public KitScene {
     }
 
     // The fire pit's campfire seen from afar: its particle fire in a layer at a fifth of its size, at
-    // (770, -36) and alpha 0.4, whose particles cleanUp() clears, showing the still at 0.8 for the fade out.
-    // Until the fire pit's particle fire is in the game, the still stands for it from the start.
-    void distantFire(SceneKit&) { campfire_->alpha = 0.8f; }
+    // (770, -36) and alpha 0.4; cleanUp() clears the particles and shows the still at 0.8 for the fade out.
+    void distantFire(SceneKit& kit) {
+        fire_.emplace(kit, firepitLayer(kit));
+        distantFirepitFire(*fire_, {.scale = 0.2f, .at = {770, -36}, .alpha = 0.4f});
+    }
+    void cleanUpScene() override {
+        if (fire_) campfire_->alpha = 0.8f;
+    }
 
     // The pile in its layers, glowing from its cracks, in place of the flat picture.
     void layRocks() {
@@ -116,6 +122,7 @@ class KvWoods2 : public KitScene {
     }
 
     platform::Ptr<platform::Image> flatPile_, campfire_, bar_, crackGlow_, glow_;
+    std::optional<ParticleEffect> fire_;
     platform::Ptr<platform::Group> rocks_, glowGroup_;
     std::array<platform::Ptr<platform::Image>, rockCount> rockLayers_;
 };
