@@ -120,7 +120,7 @@ TEST_F(CrossroadsTest, TheDistantFireBurnsSmallAndFarOffAndLeavesAStillBehind) {
     }
     EXPECT_EQ(w().alphaOf("images/kv_woods5_fire.jpg"), 0);
 
-    w().tap(480, 610);  // back to the woods
+    w().tap(120, 200);  // the path to the stump, whose woods show no fire
     EXPECT_FALSE(particles.isUpdating());
     EXPECT_EQ(particles.particleCount(), 0u);
     EXPECT_FLOAT_EQ(w().alphaOf("images/kv_woods5_fire.jpg"), 0.8f);
