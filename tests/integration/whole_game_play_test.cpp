@@ -348,14 +348,149 @@ TEST_F(WholeGamePlay, TheJournalsPaperOpensTheToolchestThePowerTheFreezerAndTheS
     EXPECT_EQ(solvedHints(sugar), through(33));
 }
 
+TEST_F(WholeGamePlay, TheHummingbirdsPhotographsOpenTheGoldenWingAndItsArrowheadMendsTheBow) {
+    const auto bird = state("hummingbird");
+    EXPECT_TRUE(slot(bird, hummingbirdPhotographed));
+    EXPECT_FALSE(holds(bird, "vase containing sugar water"));
+    EXPECT_EQ(solvedHints(bird), through(34));
+    const auto film = state("film");
+    EXPECT_TRUE(holds(film, "undeveloped high speed film"));
+    EXPECT_FALSE(holds(film, "35mm camera"));
+    const auto photos = state("photographs");
+    EXPECT_TRUE(slot(photos, photographsTaken));
+    EXPECT_TRUE(holds(photos, "high speed photographs *12$*"));
+    EXPECT_EQ(solvedHints(photos), through(35));
+    EXPECT_EQ(state("leafed")["currentInventoryPop"], "inventorypop_12");
+
+    const auto wing = state("arrowhead");
+    EXPECT_TRUE(slot(wing, wingLockSolved));
+    EXPECT_TRUE(holds(wing, "arrowhead"));
+    for (const char* gone : {"golden wing *11$*", "high speed photographs *12$*"})
+        EXPECT_FALSE(holds(wing, gone)) << gone;
+    EXPECT_EQ(solvedHints(wing), through(36));
+    const auto bow = state("bow_mended");
+    EXPECT_TRUE(holds(bow, "bow and arrow"));
+    EXPECT_FALSE(holds(bow, "arrowhead"));
+    const auto office = state("office_done");
+    settled(office, "kv_insiderangeroffice");
+    EXPECT_EQ(office["currentInventoryPop"], "");
+}
+
+TEST_F(WholeGamePlay, TheTargetsBuckleRigsTheCliffsRopeAndTheMushroomCompletesTheDisplay) {
+    const auto buckle = state("buckle");
+    EXPECT_TRUE(slot(buckle, harnessBuckleTaken));
+    EXPECT_TRUE(holds(buckle, "rappelling harness buckle"));
+    EXPECT_FALSE(holds(buckle, "bow and arrow"));
+    EXPECT_EQ(solvedHints(buckle), through(37));
+    settled(state("highpath4"), "kv_highpath4");
+    const auto mushroom = state("mushroom");
+    EXPECT_TRUE(slot(mushroom, ropeRigged));
+    EXPECT_TRUE(slot(mushroom, cliffMushroomTaken));
+    EXPECT_TRUE(holds(mushroom, "poisonous mushroom"));
+    EXPECT_EQ(solvedHints(mushroom), through(38));
+    settled(state("cliff"), "kv_cliff");
+    const auto up = state("pipe2_up");
+    settled(up, "kv_woods5");
+    EXPECT_TRUE(slot(up, tunnelGrate2Opened));
+
+    const auto display = state("mushrooms");
+    EXPECT_TRUE(slot(display, mushroomBoardSolved));
+    EXPECT_FALSE(holds(display, "poisonous mushroom"));
+    EXPECT_FALSE(holds(display, "field guide to poisonous mushrooms *1*"));
+    EXPECT_EQ(solvedHints(display), through(39));
+    EXPECT_TRUE(holds(state("hatchet"), "hatchet"));
+}
+
+TEST_F(WholeGamePlay, TheFelledTreeTheBridgeAndTheLitLanternOpenTheWayIntoTheCave) {
+    settled(state("beavertree"), "kv_beavertree");
+    const auto fallen = state("fallen");
+    settled(fallen, "kv_beavertree");
+    EXPECT_TRUE(slot(fallen, beaverTreeChopped));
+    EXPECT_FALSE(holds(fallen, "hatchet"));
+    EXPECT_EQ(solvedHints(fallen), through(40));
+    settled(state("acrossgorge"), "kv_acrossgorge");
+    EXPECT_TRUE(holds(state("gearhandle"), "gear handle"));
+
+    const auto bridge = state("bridge");
+    settled(bridge, "kv_waterfall");
+    EXPECT_TRUE(slot(bridge, bridgeRaised));
+    EXPECT_FALSE(holds(bridge, "gear handle"));
+    EXPECT_EQ(solvedHints(bridge), through(41));
+    EXPECT_TRUE(holds(state("battery"), "lantern battery"));
+    settled(state("lever"), "kv_waterline");
+    const auto lantern = state("lantern");
+    EXPECT_TRUE(slot(lantern, lanternLit));
+    EXPECT_EQ(satchel(lantern), (std::vector<std::string>{"magnifying glass", "camping lantern"}));
+
+    const auto cave = state("cave1");
+    settled(cave, "kv_cave1");
+    EXPECT_EQ(solvedHints(cave), through(42));
+    const auto desk = state("desk");
+    EXPECT_TRUE(holds(desk, "love letters addressed to Geneva"));
+    EXPECT_TRUE(holds(desk, "broken heart necklace *10*"));
+}
+
+TEST_F(WholeGamePlay, GenevasLastStoryGivesTheNecklaceHalfThatOpensTheHeartLock) {
+    settled(state("porch"), "kv_genevasporch");
+    const auto story = state("geneva3");
+    EXPECT_EQ(story["scene"], "kv_closeup_geneva3");
+    EXPECT_TRUE(slot(story, loveLettersGiven));
+    EXPECT_EQ(solvedHints(story), through(43));  // the hidden room's hint, long before the room
+    const auto empty = state("porch2");
+    settled(empty, "kv_genevasporch2");
+    EXPECT_EQ(resume(empty), "kv_genevasporch2");
+    const auto half = state("table_half");
+    EXPECT_TRUE(slot(half, tableNecklaceTaken));
+    EXPECT_TRUE(holds(half, "broken heart necklace"));
+    const auto joined = state("necklace");
+    EXPECT_TRUE(slot(joined, necklaceJoined));
+    EXPECT_EQ(satchel(joined),
+              (std::vector<std::string>{"magnifying glass", "camping lantern", "complete heart necklace"}));
+
+    const auto lock = state("lock_open");
+    settled(lock, "kv_cave1");
+    EXPECT_TRUE(slot(lock, heartLockOpened));
+    EXPECT_FALSE(holds(lock, "complete heart necklace"));
+    settled(state("cave2"), "kv_cave2");
+}
+
+TEST_F(WholeGamePlay, TheNoteEndsTheGameWithEveryHintSolvedAndTheEndStartsAfresh) {
+    const auto finale = state("finale");
+    settled(finale, "kv_finale");
+    EXPECT_EQ(solvedHints(finale), through(hintCount));
+    EXPECT_EQ(resume(finale), "kv_finale");
+    const auto last = state("finale_last");
+    settled(last, "kv_finale");
+    EXPECT_TRUE(slot(last, heartLockOpened));
+
+    const auto end = state("end");
+    EXPECT_EQ(end["scene"], "othergames2");
+    EXPECT_EQ(resume(end), "kv_frontofhouse");
+    EXPECT_EQ(end["userSettings"][continueAvailable - 1], false);
+    EXPECT_TRUE(satchel(end).empty());
+    EXPECT_EQ(end["unlockedMapLocations"], json({3}));
+    EXPECT_TRUE(solvedHints(end).empty());
+    settled(state("othergames2"), "othergames2");
+    settled(state("credits2"), "credits2");
+    settled(state("mainmenu"), "mainmenu");
+    const auto fresh = state("newgame");
+    EXPECT_EQ(fresh["scene"], "kv_intro");
+    EXPECT_EQ(resume(fresh), "kv_intro");
+    EXPECT_EQ(fresh["userSettings"][continueAvailable - 1], true);
+    EXPECT_TRUE(satchel(fresh).empty());
+    EXPECT_FALSE(slot(fresh, heartLockOpened));
+}
+
 // The fire pit, the bottle rocket and the photograph each leave the glass in the satchel, and nothing later
-// needs it used up.
+// needs it used up: it is held from the bird box to the end of the game.
 TEST_F(WholeGamePlay, TheMagnifyingGlassStaysInTheSatchelFromTheBirdBoxOn) {
     const auto names = stateNames();
     const auto from = std::find(names.begin(), names.end(), "glass");
     ASSERT_NE(from, names.end());
     EXPECT_FALSE(holds(state("birdbox"), "magnifying glass"));
-    for (auto name = from; name != names.end(); ++name)
+    const auto to = std::find(names.begin(), names.end(), "end");
+    ASSERT_NE(to, names.end());
+    for (auto name = from; name != to; ++name)
         EXPECT_TRUE(holds(state(*name), "magnifying glass")) << *name;
 }
 
