@@ -223,6 +223,10 @@ TEST_F(WholeGamePlay, TheRocketClearsTheHighPathAndGenevaTradesTheLunchboxForHer
 
     settled(state("hub"), "kv_tunnelsystem");
     EXPECT_TRUE(holds(state("wood"), "piece of wood *17*"));
+    const auto wood = state("wood_popup");
+    EXPECT_EQ(wood["currentInventoryPop"], "inventorypop_17");
+    EXPECT_TRUE(wood["text"].is_string());
+    EXPECT_TRUE(holds(wood, "piece of wood *17*"));
     const auto island = state("island");
     settled(island, "kv_secretisland");
     EXPECT_EQ(tile(island), 91);
@@ -316,6 +320,7 @@ TEST_F(WholeGamePlay, TheJournalsPaperOpensTheToolchestThePowerTheFreezerAndTheS
     EXPECT_TRUE(slot(chest, toolchestOpened));
     EXPECT_TRUE(holds(chest, "rock hammer"));
     EXPECT_TRUE(holds(chest, "vase shard 3"));
+    EXPECT_FALSE(holds(chest, "piece of wood *17*"));  // its pattern was the pegs'
     EXPECT_EQ(solvedHints(chest), through(29));
 
     const auto bottle = state("soda_bottle");
