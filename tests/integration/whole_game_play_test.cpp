@@ -4,6 +4,7 @@
 // solved, the resume scene, the map tiles and whether input is free again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -497,6 +498,18 @@ TEST_F(WholeGamePlay, TheMagnifyingGlassStaysInTheSatchelFromTheBirdBoxOn) {
     ASSERT_NE(to, names.end());
     for (auto name = from; name != to; ++name)
         EXPECT_TRUE(holds(state(*name), "magnifying glass")) << *name;
+}
+
+// Only the player's own input: no slot set, item given or scene changed by the script.
+TEST_F(WholeGamePlay, TheScriptTakesNoShortcuts) {
+    std::ifstream in(script);
+    const std::regex shortcut(R"(^\s*(set|give|goto)\s)");
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        EXPECT_FALSE(std::regex_search(line, shortcut)) << "line " << number << ": " << line;
+    }
+    EXPECT_GT(number, 0);
 }
 
 }  // namespace
