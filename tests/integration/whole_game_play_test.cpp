@@ -301,7 +301,8 @@ TEST_F(WholeGamePlay, TheStationsTrophiesMakeTheCastThatScaresTheHermitFromHisSh
     EXPECT_FALSE(holds(office, "ranger station office key"));
     EXPECT_EQ(solvedHints(office), through(26));
     const auto desk = state("bow");
-    for (const char* entry : {"field guide to poisonous mushrooms *1*", "camping lantern *8*", "bow and arrow *2*"})
+    for (const char* entry :
+         {"field guide to poisonous mushrooms *1*", "camping lantern *8*", "bow and arrow *2*"})
         EXPECT_TRUE(holds(desk, entry)) << entry;
 }
 
@@ -496,8 +497,7 @@ TEST_F(WholeGamePlay, TheMagnifyingGlassStaysInTheSatchelFromTheBirdBoxOn) {
     EXPECT_FALSE(holds(state("birdbox"), "magnifying glass"));
     const auto to = std::find(names.begin(), names.end(), "end");
     ASSERT_NE(to, names.end());
-    for (auto name = from; name != to; ++name)
-        EXPECT_TRUE(holds(state(*name), "magnifying glass")) << *name;
+    for (auto name = from; name != to; ++name) EXPECT_TRUE(holds(state(*name), "magnifying glass")) << *name;
 }
 
 // Only the player's own input: no slot set, item given or scene changed by the script.
