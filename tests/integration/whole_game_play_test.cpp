@@ -427,7 +427,7 @@ TEST_F(WholeGamePlay, TheFelledTreeTheBridgeAndTheLitLanternOpenTheWayIntoTheCav
     settled(state("lever"), "kv_waterline");
     const auto lantern = state("lantern");
     EXPECT_TRUE(slot(lantern, lanternLit));
-    EXPECT_EQ(satchel(lantern), (std::vector<std::string>{"magnifying glass", "camping lantern"}));
+    EXPECT_EQ(satchel(lantern), (std::vector<std::string>{"camping lantern"}));
 
     const auto cave = state("cave1");
     settled(cave, "kv_cave1");
@@ -452,7 +452,7 @@ TEST_F(WholeGamePlay, GenevasLastStoryGivesTheNecklaceHalfThatOpensTheHeartLock)
     const auto joined = state("necklace");
     EXPECT_TRUE(slot(joined, necklaceJoined));
     EXPECT_EQ(satchel(joined),
-              (std::vector<std::string>{"magnifying glass", "camping lantern", "complete heart necklace"}));
+              (std::vector<std::string>{"camping lantern", "complete heart necklace"}));
 
     const auto lock = state("lock_open");
     settled(lock, "kv_cave1");
@@ -488,16 +488,20 @@ TEST_F(WholeGamePlay, TheNoteEndsTheGameWithEveryHintSolvedAndTheEndStartsAfresh
     EXPECT_FALSE(slot(fresh, heartLockOpened));
 }
 
-// The fire pit, the bottle rocket and the photograph each leave the glass in the satchel, and nothing later
-// needs it used up: it is held from the bird box to the end of the game.
-TEST_F(WholeGamePlay, TheMagnifyingGlassStaysInTheSatchelFromTheBirdBoxOn) {
+// The fire pit and the bottle rocket leave the glass in the satchel; the photograph's tiny writing uses it up,
+// and nothing after that needs it: it is held from the bird box until the photograph, and the game plays on
+// to its end without it.
+TEST_F(WholeGamePlay, TheMagnifyingGlassLastsFromTheBirdBoxToThePhotograph) {
     const auto names = stateNames();
     const auto from = std::find(names.begin(), names.end(), "glass");
-    ASSERT_NE(from, names.end());
-    EXPECT_FALSE(holds(state("birdbox"), "magnifying glass"));
+    const auto photo = std::find(names.begin(), names.end(), "photo");
     const auto to = std::find(names.begin(), names.end(), "end");
+    ASSERT_NE(from, names.end());
+    ASSERT_NE(photo, names.end());
     ASSERT_NE(to, names.end());
-    for (auto name = from; name != to; ++name) EXPECT_TRUE(holds(state(*name), "magnifying glass")) << *name;
+    EXPECT_FALSE(holds(state("birdbox"), "magnifying glass"));
+    for (auto name = from; name != photo; ++name) EXPECT_TRUE(holds(state(*name), "magnifying glass")) << *name;
+    for (auto name = photo; name != to; ++name) EXPECT_FALSE(holds(state(*name), "magnifying glass")) << *name;
 }
 
 // Only the player's own input: no slot set, item given or scene changed by the script.
