@@ -8,6 +8,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/input/hotspots.h"
+
 #include "shell/game.h"
 #include "shell/hud_script.h"
 #include "shell/items.h"
@@ -180,6 +182,23 @@ std::optional<platform::Point> findImage(const Game& game, const std::string& im
     return platform::Point{(bounds.xMin + bounds.xMax) / 2, (bounds.yMin + bounds.yMax) / 2};
 }
 
+std::string hotspotsJson(const Game& game) {
+    json spots = json::array();
+    for (const auto& spot : platform::listHotspots(*game.engine.stage)) {
+        json outline = json::array();
+        for (const auto& p : spot.outline) outline.push_back({p.x, p.y});
+        spots.push_back({{"name", spot.name},
+                         {"kind", kindName(spot.object->kind())},
+                         {"outline", std::move(outline)},
+                         {"bounds",
+                          {{"xMin", spot.bounds.xMin},
+                           {"yMin", spot.bounds.yMin},
+                           {"xMax", spot.bounds.xMax},
+                           {"yMax", spot.bounds.yMax}}}});
+    }
+    return spots.dump(2) + "\n";
+}
+
 Script::Script(Game& game) : game(game) {
     using platform::TouchPhase;
     addCommand("wait", [](Script& script, const Args& args) {
@@ -227,6 +246,10 @@ Script::Script(Game& game) : game(game) {
     addCommand("tree", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "tree FILE");
         writeOutput(args[0], treeJson(script.game));
+    });
+    addCommand("hotspots", [](Script& script, const Args& args) {
+        expectCount(args, 1, 1, "hotspots FILE");
+        writeOutput(args[0], hotspotsJson(script.game));
     });
     addCommand("screenshot", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "screenshot FILE");

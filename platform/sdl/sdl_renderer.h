@@ -39,6 +39,10 @@ class SdlRenderer {
     bool fullBlending() const { return fullBlending_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
+    // The hotspot view for maintainers: every object that takes touches outlined over the picture, with its
+    // name. Only the frame shows it; the tree is not touched.
+    bool showHotspots = false;
+
   private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -71,6 +75,7 @@ class SdlRenderer {
     void drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
                          const Affine& m, float alpha, BlendMode blend);
     void drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, SDL_BlendMode mode);
+    void drawHotspots(Group& root);
     void submit(SDL_Texture* texture, SDL_BlendMode mode);
 
     // Off-screen layers: drawing goes into a cleared target covering region until endLayer.
@@ -145,8 +150,10 @@ class OffscreenRenderer {
 
 // What HeadlessBackend::screenshotter wants: the tree drawn off screen into a PNG. The renderer is made on
 // the first screenshot, so headless play that takes none never starts SDL.
+// With showHotspots, the screenshots show the hotspot view.
 std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
-                                                                                     Size deviceSize);
+                                                                                     Size deviceSize,
+                                                                                     bool showHotspots = false);
 
 // A pixel of an RGBA32 surface.
 Color pixelAt(const SDL_Surface& surface, int x, int y);

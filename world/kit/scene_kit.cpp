@@ -1,5 +1,6 @@
 #include "world/kit/scene_kit.h"
 
+#include "shell/inventory_entry.h"
 #include "world/kit/shake.h"
 
 #include <algorithm>
@@ -151,7 +152,9 @@ Ptr<DisplayObject> SceneKit::backStrip(const std::string& target, Leave how) {
 }
 
 Ptr<DisplayObject> SceneKit::closeUpSpot(const Box& box, const std::string& closeUp) {
-    return spot(box, [this, box, closeUp] { zoomInto(closeUp, box.centre); });
+    auto obj = spot(box, [this, box, closeUp] { zoomInto(closeUp, box.centre); });
+    obj->name = "close-up " + closeUp;
+    return obj;
 }
 
 // ---- Scene changes
@@ -195,6 +198,7 @@ void SceneKit::take(const Take& t) {
 }
 
 Ptr<DisplayObject> SceneKit::takeSpot(const Ptr<DisplayObject>& obj, Take t) {
+    obj->name = "take " + std::string(displayName(game.invnames[t.item]));
     return spot(obj, [this, t = std::move(t)] {
         if (is(t.slot)) return false;
         take(t);

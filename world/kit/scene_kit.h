@@ -198,7 +198,9 @@ class SceneKit {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> exit(const Shape& shape, const std::string& target,
                                                 Leave how = {}) {
-        return spot(shape, [this, target, how] { leave(target, how); });
+        auto obj = spot(shape, [this, target, how] { leave(target, how); });
+        obj->name = "exit " + target;  // what the hotspot view and `hotspots` say it leads to
+        return obj;
     }
     platform::Ptr<platform::DisplayObject> backStrip(const std::string& target, Leave how = {});
     // A spot that always leads into its close-up, zooming toward the spot's centre.
@@ -207,11 +209,13 @@ class SceneKit {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> closeUpSpotUntil(const Shape& shape, const std::string& closeUp,
                                                             int slot) {
-        return spot(shape, [this, closeUp, at = centreOf(shape), slot] {
+        auto obj = spot(shape, [this, closeUp, at = centreOf(shape), slot] {
             if (is(slot)) return false;
             zoomInto(closeUp, at);
             return true;
         });
+        obj->name = "close-up " + closeUp;
+        return obj;
     }
 
     // ---- Scene changes, from handlers and completions: the scene's cleanUp(), then the change.
