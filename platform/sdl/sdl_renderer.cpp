@@ -225,7 +225,11 @@ bool SdlRenderer::saveFrame(const std::filesystem::path& file) {
 // ---- The tree ----
 
 void SdlRenderer::drawObject(DisplayObject& obj, const Affine& parent, float parentAlpha) {
-    if (!obj.isVisible || obj.alpha <= 0) return;
+    if (!obj.isVisible) return;
+    if (obj.alpha <= 0) {
+        if (obj.kind() == ObjectKind::image) drawWaiting(static_cast<Image&>(obj), parent, parentAlpha);
+        return;
+    }
     float alpha = std::min(parentAlpha * obj.alpha, 1.f);
     Affine m = parent * obj.localTransform();
     const CachedTexture* mask = obj.mask && fullBlending_ ? maskTexture(obj.mask->file) : nullptr;
@@ -490,6 +494,15 @@ void SdlRenderer::submit(SDL_Texture* texture, SDL_BlendMode mode) {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+}
+
+// A transparent image whose art is missing but which marks what waits at its place (a take spot's item) is
+// drawn as its placeholder saying so; with its art present it stays unseen, as any transparent object.
+void SdlRenderer::drawWaiting(Image& image, const Affine& parent, float parentAlpha) {
+    if (image.waitingLabel.empty()) return;
+    if (!image.missing && imageTexture(image.file)) return;
+    drawPlaceholder(image, image.file, image.waitingLabel, parent * image.localTransform(),
+                    std::min(parentAlpha, 1.f), image.blendMode);
 }
 
 // ---- The hotspot view ----

@@ -76,6 +76,7 @@ class SdlRenderer {
                          const Affine& m, float alpha, BlendMode blend);
     void drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, SDL_BlendMode mode);
     void drawHotspots(Group& root);
+    void drawWaiting(Image& image, const Affine& parent, float parentAlpha);
     void submit(SDL_Texture* texture, SDL_BlendMode mode);
 
     // Off-screen layers: drawing goes into a cleared target covering region until endLayer.

@@ -202,6 +202,22 @@ TEST_F(KitTest, LeavingASceneStopsItsLoopsSoundsAndClips) {
     EXPECT_FALSE(roomProbe.loopRunning);         // no later cycle of the loop ran
 }
 
+// Without its art, the lost-cat sign's take spot is drawn as a placeholder naming the can until it is taken;
+// the game sees the same transparent emptied-spot art either way.
+TEST_F(KitTest, ATakeSpotSaysWhatWaitsThere) {
+    w().enter("kv_closeup_lostcatsign");
+    platform::Image* emptied = nullptr;
+    for (const auto& spot : platform::listHotspots(*w().game->engine.stage))
+        if (spot.name == "take can of cat food") emptied = dynamic_cast<platform::Image*>(spot.object.get());
+    ASSERT_NE(emptied, nullptr);
+    EXPECT_EQ(emptied->waitingLabel, "can of cat food");
+    EXPECT_EQ(emptied->alpha, 0);
+    EXPECT_TRUE(emptied->placeholderLabel.empty());  // once shown, it is the emptied sign's own placeholder
+    w().tap(625, 431);
+    EXPECT_TRUE(w().is(catFoodTaken));
+    EXPECT_EQ(emptied->alpha, 1);
+}
+
 // The hotspot view's list of a real scene, as scripted play's `hotspots` writes it: every way out says
 // where it leads, the grate its close-up, the creek its water.
 TEST_F(KitTest, HotspotsOfAScene) {

@@ -198,7 +198,13 @@ void SceneKit::take(const Take& t) {
 }
 
 Ptr<DisplayObject> SceneKit::takeSpot(const Ptr<DisplayObject>& obj, Take t) {
-    obj->name = "take " + std::string(displayName(game.invnames[t.item]));
+    const std::string item(displayName(game.invnames[t.item]));
+    obj->name = "take " + item;
+    // Without the art, the spot's placeholder says what can be taken there until it is: the emptied-spot art
+    // while it waits hidden, the item's own art while it is shown.
+    if (auto* emptied = dynamic_cast<platform::Image*>(t.show.get())) emptied->waitingLabel = item;
+    if (auto* own = dynamic_cast<platform::Image*>(t.hide.get()); own && own->placeholderLabel.empty())
+        own->placeholderLabel = item;
     return spot(obj, [this, t = std::move(t)] {
         if (is(t.slot)) return false;
         take(t);
