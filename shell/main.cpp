@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -23,6 +24,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_text.h"
 #endif
 
 namespace {
@@ -198,9 +200,17 @@ void configure(platform::System& system, const Options& options, const std::stri
 
 int runHeadless(const Options& options) {
     platform::Size size = options.size.value_or(platform::Size{1920, 1080});
+#ifdef CREEK_HAVE_SDL
+    // Text is laid out with the real fonts wherever they are installed, so that its lines, and the times
+    // that follow from them, are the window's; only a machine without fonts keeps the stand-in metrics.
+    auto text = std::make_unique<platform::SdlTextMetrics>();
+    if (text->faceFileFor(U'A', "A", "default").empty()) text.reset();
+#endif
     platform::HeadlessBackend backend(assetsDir(options));
 #ifdef CREEK_HAVE_SDL
-    backend.screenshotter = platform::makeOffscreenScreenshotter(backend.images(), size, options.showHotspots);
+    if (text) backend.useTextMetrics(*text);
+    backend.screenshotter =
+        platform::makeOffscreenScreenshotter(backend.images(), size, options.showHotspots, text.get());
 #endif
     platform::System system;
     system.preferredLanguage = systemLanguage();

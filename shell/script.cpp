@@ -86,6 +86,11 @@ json objectJson(const platform::DisplayObject& object) {
         node["frame"] = sprite->sheetFrame();
     } else if (const auto* text = dynamic_cast<const platform::Text*>(&object)) {
         node["text"] = text->text();
+        // How it was laid out: a bug report then shows where the lines broke.
+        node["font"] = text->font();
+        node["fontSize"] = text->fontSize();
+        node["wrapWidth"] = text->wrapWidth();
+        node["lines"] = text->lines();
     }
     node["x"] = object.x;
     node["y"] = object.y;

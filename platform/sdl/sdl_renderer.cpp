@@ -780,7 +780,10 @@ void SdlRenderer::sweepCaches() {
 
 // ---- Off screen ----
 
-OffscreenRenderer::OffscreenRenderer(ImageLibrary& images, Size deviceSize) : deviceSize_(deviceSize) {
+OffscreenRenderer::OffscreenRenderer(ImageLibrary& images, Size deviceSize, SdlTextMetrics* text)
+    : deviceSize_(deviceSize),
+      ownText_(text ? nullptr : std::make_unique<SdlTextMetrics>()),
+      textInUse_(text ? text : ownText_.get()) {
     ignoringLibraryLeaks([&] {
         start(images);
         // The driver finishes starting on its first picture.
@@ -817,7 +820,7 @@ void OffscreenRenderer::start(ImageLibrary& images) {
         SDL_Log("no off-screen renderer: %s", SDL_GetError());
         return;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images, text_);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images, *textInUse_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
@@ -845,11 +848,12 @@ bool OffscreenRenderer::screenshot(Group& root, const std::filesystem::path& fil
 
 std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
                                                                                      Size deviceSize,
-                                                                                     bool showHotspots) {
+                                                                                     bool showHotspots,
+                                                                                     SdlTextMetrics* text) {
     auto holder = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
-    return [holder, &images, deviceSize, showHotspots](Group& root, const std::filesystem::path& file) {
+    return [holder, &images, deviceSize, showHotspots, text](Group& root, const std::filesystem::path& file) {
         if (!*holder) {
-            *holder = std::make_unique<OffscreenRenderer>(images, deviceSize);
+            *holder = std::make_unique<OffscreenRenderer>(images, deviceSize, text);
             if ((*holder)->ok()) (*holder)->renderer().showHotspots = showHotspots;
         }
         return (*holder)->screenshot(root, file);

@@ -125,7 +125,8 @@ class SdlRenderer {
 // for screenshots of headless play, tests and benchmarks.
 class OffscreenRenderer {
   public:
-    OffscreenRenderer(ImageLibrary& images, Size deviceSize);
+    // Draws text with `text` when given (the metrics the game laid it out with), else with metrics of its own.
+    OffscreenRenderer(ImageLibrary& images, Size deviceSize, SdlTextMetrics* text = nullptr);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -135,7 +136,7 @@ class OffscreenRenderer {
     SurfacePtr render(Group& root, double nowMs = 0);
     bool screenshot(Group& root, const std::filesystem::path& file, double nowMs = 0);
     SdlRenderer& renderer() { return *renderer_; }
-    SdlTextMetrics& text() { return text_; }
+    SdlTextMetrics& text() { return *textInUse_; }
     Size deviceSize() const { return deviceSize_; }
 
   private:
@@ -145,16 +146,17 @@ class OffscreenRenderer {
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    SdlTextMetrics text_;
+    std::unique_ptr<SdlTextMetrics> ownText_;
+    SdlTextMetrics* textInUse_;
     std::unique_ptr<SdlRenderer> renderer_;
 };
 
 // What HeadlessBackend::screenshotter wants: the tree drawn off screen into a PNG. The renderer is made on
 // the first screenshot, so headless play that takes none never starts SDL.
-// With showHotspots, the screenshots show the hotspot view.
-std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
-                                                                                     Size deviceSize,
-                                                                                     bool showHotspots = false);
+// With showHotspots, the screenshots show the hotspot view. With text, they draw with those metrics (the
+// game's own, which laid the text out and know its language), which must outlive the screenshotter.
+std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(
+    ImageLibrary& images, Size deviceSize, bool showHotspots = false, SdlTextMetrics* text = nullptr);
 
 // A pixel of an RGBA32 surface.
 Color pixelAt(const SDL_Surface& surface, int x, int y);
