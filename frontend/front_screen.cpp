@@ -68,8 +68,9 @@ platform::Ptr<platform::Text> FrontScreen::label(platform::Group* parent, const 
 }
 
 platform::Ptr<platform::Text> FrontScreen::fittedLabel(platform::Group* parent, const std::string& text,
-                                                       Point at, const LabelRoom& room, platform::Color colour,
-                                                       Point anchor, platform::TextAlign align) {
+                                                       Point at, const LabelRoom& room,
+                                                       platform::Color colour, Point anchor,
+                                                       platform::TextAlign align) {
     auto t = label(parent, text, at, room.sizeFor(english()), colour, anchor, room.wrapWidth, align);
     fitText(*t, room.room, room.smallest);
     return t;

@@ -61,7 +61,8 @@ class FrontScreen : public Scene {
                                         float size, platform::Color colour, Point anchor = {0.5f, 0.5f},
                                         float wrapWidth = 0,
                                         platform::TextAlign align = platform::TextAlign::center);
-    // A label set in its room: at the room's size (English's where it has one), smaller where it would not fit.
+    // A label set in its room: at the room's size (English's where it has one), smaller where it would not
+    // fit.
     platform::Ptr<platform::Text> fittedLabel(platform::Group* parent, const std::string& text, Point at,
                                               const LabelRoom& room, platform::Color colour,
                                               Point anchor = {0.5f, 0.5f},

@@ -45,8 +45,8 @@ class Options : public FrontScreen {
             // Covers the English slider labels of the background art.
             if (!english()) art(group, "images/options_block.jpg", {186, 148}, {340, 240});
             for (auto [ui, y] : {std::pair{12, 92.f}, std::pair{14, 210.f}})
-                fittedLabel(group, std::string(game.uitext[ui]), {324, y}, rooms::sliderCaption, black, {1, 0.5f},
-                            platform::TextAlign::right);
+                fittedLabel(group, std::string(game.uitext[ui]), {324, y}, rooms::sliderCaption, black,
+                            {1, 0.5f}, platform::TextAlign::right);
         }
         slider(music_, savedVolume(game.userSettings[musicVolume], musicVolume), 92, Sound::musicChannel);
         slider(effects_, savedVolume(game.userSettings[soundVolume], soundVolume), 208,

@@ -51,6 +51,7 @@ inline constexpr LabelRoom showSolution{.size = 30, .smallest = 20, .room = {500
 // The language choice's title, across the top.
 inline constexpr LabelRoom languageTitle{.size = 40, .smallest = 24, .room = {920, 60}};
 // An instruction page's caption, in a box 700 wide above the picture (four lines at most).
-inline constexpr LabelRoom instructionCaption{.size = 30, .smallest = 20, .room = {700, 170}, .wrapWidth = 700};
+inline constexpr LabelRoom instructionCaption{
+    .size = 30, .smallest = 20, .room = {700, 170}, .wrapWidth = 700};
 
 }  // namespace creek::rooms

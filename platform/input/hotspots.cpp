@@ -23,7 +23,8 @@ std::vector<Point> shapeOutline(const DisplayObject& o, const Affine& transform)
     } else if (const auto* polygon = dynamic_cast<const Polygon*>(&o)) {
         const Bounds b = o.localBox();
         const Point offset{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-        for (const Point& v : polygon->vertices) outline.push_back(transform.apply({v.x + offset.x, v.y + offset.y}));
+        for (const Point& v : polygon->vertices)
+            outline.push_back(transform.apply({v.x + offset.x, v.y + offset.y}));
     } else {
         for (const Point& corner : o.localCorners()) outline.push_back(transform.apply(corner));
     }
@@ -73,12 +74,15 @@ struct HotspotSearch {
             }
             // Tried after what it holds, as a touch tries it: it follows its children in the list.
             if (hit && o.touchListener())
-                outline = {{hit->xMin, hit->yMin}, {hit->xMin, hit->yMax}, {hit->xMax, hit->yMax},
+                outline = {{hit->xMin, hit->yMin},
+                           {hit->xMin, hit->yMax},
+                           {hit->xMax, hit->yMax},
                            {hit->xMax, hit->yMin}};
         } else {
             if (!accepts) return std::nullopt;
             // A polygon of fewer than three corners contains no point.
-            if (const auto* polygon = dynamic_cast<const Polygon*>(&o); polygon && polygon->vertices.size() < 3)
+            if (const auto* polygon = dynamic_cast<const Polygon*>(&o);
+                polygon && polygon->vertices.size() < 3)
                 return std::nullopt;
             outline = shapeOutline(o, transform);
             hit = boundsOf(outline);
@@ -99,7 +103,8 @@ std::vector<Hotspot> listHotspots(Group& root) {
     } else {
         const Affine transform = root.localTransform();
         const auto& children = root.children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) search.visit(*it, transform, true, true);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            search.visit(*it, transform, true, true);
     }
     return found;
 }

@@ -508,7 +508,8 @@ void SdlRenderer::drawWaiting(Image& image, const Affine& parent, float parentAl
 // ---- The hotspot view ----
 
 // Each touchable object's outline, two pixels wide, and its name on a dark tab at its top-left corner, drawn
-// last over the whole frame; topmost objects' names are drawn last, so they stay readable where spots overlap.
+// last over the whole frame; topmost objects' names are drawn last, so they stay readable where spots
+// overlap.
 void SdlRenderer::drawHotspots(Group& root) {
     const auto spots = listHotspots(root);
     const Color line{1, 0.85f, 0.1f, 1}, tab{0, 0, 0, 0.7f};

@@ -125,7 +125,8 @@ class SdlRenderer {
 // for screenshots of headless play, tests and benchmarks.
 class OffscreenRenderer {
   public:
-    // Draws text with `text` when given (the metrics the game laid it out with), else with metrics of its own.
+    // Draws text with `text` when given (the metrics the game laid it out with), else with metrics of its
+    // own.
     OffscreenRenderer(ImageLibrary& images, Size deviceSize, SdlTextMetrics* text = nullptr);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;

@@ -31,7 +31,8 @@ TEST_F(TextLayoutPlay, CaptionsBreakAsTheWindowBreaksThem) {
                   0)
             << read("errors.txt");
         const json tree = load(code + ".json");
-        const json* caption = findNode(named(tree, "textBand"), [](const json& n) { return n.contains("lines"); });
+        const json* caption =
+            findNode(named(tree, "textBand"), [](const json& n) { return n.contains("lines"); });
         ASSERT_NE(caption, nullptr);
         fonts.setLanguage(code);
         const auto layout = fonts.layout((*caption)["text"], (*caption)["font"], (*caption)["fontSize"],

@@ -1,11 +1,12 @@
 // The hotspot list must name exactly what a touch can reach: every candidate of a touch anywhere is listed,
 // with an outline around the point, and nothing a touch can never reach is.
+#include "platform/input/hotspots.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include "engine_fixture.h"
-#include "platform/input/hotspots.h"
 
 namespace platform::testing {
 namespace {
@@ -24,7 +25,8 @@ class HotspotsTest : public EngineTest {
         return names;
     }
     static bool inside(const Bounds& b, Point p) {
-        return p.x >= b.xMin - 0.01f && p.x <= b.xMax + 0.01f && p.y >= b.yMin - 0.01f && p.y <= b.yMax + 0.01f;
+        return p.x >= b.xMin - 0.01f && p.x <= b.xMax + 0.01f && p.y >= b.yMin - 0.01f &&
+               p.y <= b.yMax + 0.01f;
     }
 };
 
@@ -74,7 +76,8 @@ TEST_F(HotspotsTest, ListsExactlyWhatTouchesCanReach) {
         }
     }
     // The turned rectangle's outline is its own corners on screen, not an upright box.
-    auto turnedSpot = std::find_if(spots.begin(), spots.end(), [](const Hotspot& s) { return s.name == "turned"; });
+    auto turnedSpot =
+        std::find_if(spots.begin(), spots.end(), [](const Hotspot& s) { return s.name == "turned"; });
     ASSERT_EQ(turnedSpot->outline.size(), 4u);
     EXPECT_NEAR(turnedSpot->outline[0].x, 700 + (-40 + 20) * 0.7071f, 0.01f);
 }

@@ -229,14 +229,17 @@ TEST_F(KitTest, HotspotsOfAScene) {
         names.insert(spot.at("name").template get<std::string>());
         EXPECT_EQ(spot["outline"].size() >= 3, true) << spot["name"];
     }
-    for (const char* name : {"exit kv_creek1", "exit kv_stairs", "close-up kv_closeup_tunnelaccess1", "water"})
+    for (const char* name :
+         {"exit kv_creek1", "exit kv_stairs", "close-up kv_closeup_tunnelaccess1", "water"})
         EXPECT_EQ(names.count(name), 1u) << name;
     EXPECT_EQ(names.count("exit kv_outsidegazebo"), 2u);  // the path and the slanted way past the trees
 
     // The exit to the creek: its outline is its box on screen (a 600 x 450 box at 750, 160).
-    const auto creek = std::find_if(spots.begin(), spots.end(),
-                                    [](const auto& s) { return s["name"] == "exit kv_creek1"; });
-    const auto to = [&](float x, float y) { return w().script->designPoint(std::to_string(x), std::to_string(y)); };
+    const auto creek =
+        std::find_if(spots.begin(), spots.end(), [](const auto& s) { return s["name"] == "exit kv_creek1"; });
+    const auto to = [&](float x, float y) {
+        return w().script->designPoint(std::to_string(x), std::to_string(y));
+    };
     EXPECT_NEAR((*creek)["bounds"]["xMin"].template get<float>(), to(450, -65).x, 0.5f);
     EXPECT_NEAR((*creek)["bounds"]["yMax"].template get<float>(), to(450, 385).y, 0.5f);
 

@@ -68,7 +68,8 @@ StorySequence::StorySequence(SceneKit& kit, Options options)
                                         550 + game.yShift, game.myFont, rooms::storyCaptionSize);
     label->anchorX = 0;
     label->anchorY = 0;
-    fitText(*label, {rooms::captionRightEdge - label->x, rooms::caption.room.height}, rooms::caption.smallest);
+    fitText(*label, {rooms::captionRightEdge - label->x, rooms::caption.room.height},
+            rooms::caption.smallest);
     label->tint = white;
     label->alpha = 0;
 
