@@ -54,4 +54,10 @@ inline constexpr LabelRoom languageTitle{.size = 40, .smallest = 24, .room = {92
 inline constexpr LabelRoom instructionCaption{
     .size = 30, .smallest = 20, .room = {700, 170}, .wrapWidth = 700};
 
+// The other-games screens' invitation, between its top and the tiles' (at 140): in a box 900 wide from 50
+// down; on the second screen, under its thanks, in a box 650 wide from 25 down.
+inline constexpr LabelRoom otherGamesHeading{.size = 30, .smallest = 20, .room = {900, 90}, .wrapWidth = 900};
+inline constexpr LabelRoom otherGames2Heading{
+    .size = 30, .smallest = 20, .room = {650, 115}, .wrapWidth = 650};
+
 }  // namespace creek::rooms

@@ -19,6 +19,7 @@ struct Place {
     LabelRoom room;
     std::vector<int> labels;
     bool inParentheses = false;
+    int before = 0;  // a label set on a line of its own above each of these
 };
 
 // The menus' captions start 5 units right of their buttons: the main menu's (left edge 20, 260 wide),
@@ -39,6 +40,9 @@ const std::vector<Place> places = {
     {"reset confirmation button", rooms::resetButton, {16, 17}},
     {"main menu caption", captionFrom(20 + 260 + 5), {2, 3, 4, 5, 29}, true},
     {"options' main-menu caption", captionFrom(699, 28, 34), {15}, true},
+    {"other games' main-menu caption", captionFrom(699), {15}, true},
+    {"other games' invitation", rooms::otherGamesHeading, {18, 53}},
+    {"thanks and invitation", rooms::otherGames2Heading, {18, 53}, false, 23},
     {"options caption of the credits and the language choice", captionFrom(480 + 130 + 5), {5}, true},
     {"hint screen title", rooms::hintTitle, {9}},
     {"Show Solution", rooms::showSolution, {10}},
@@ -64,6 +68,7 @@ TEST(LabelFit, EveryLabelFitsItsPlaceInEveryLanguage) {
             for (const int ui : place.labels) {
                 std::string label(tables->ui[ui]);
                 if (place.inParentheses) label = "(" + label + ")";
+                if (place.before) label = std::string(tables->ui[place.before]) + "\n" + label;
                 auto text = display.newText(nullptr, label, 0, 0, fontForLanguage(code),
                                             place.room.sizeFor(english), place.room.wrapWidth);
                 EXPECT_TRUE(fitText(*text, place.room.room, place.room.smallest))
