@@ -189,11 +189,16 @@ std::optional<platform::Point> findImage(const Game& game, const std::string& im
 
 std::string hotspotsJson(const Game& game) {
     json spots = json::array();
+    const platform::Size screen = game.engine.deviceSize;
     for (const auto& spot : platform::listHotspots(*game.engine.stage)) {
+        // Controls parked off the picture while out of play are listed too, marked as such.
+        const auto& b = spot.bounds;
+        const bool onScreen = b.xMax > 0 && b.yMax > 0 && b.xMin < screen.width && b.yMin < screen.height;
         json outline = json::array();
         for (const auto& p : spot.outline) outline.push_back({p.x, p.y});
         spots.push_back({{"name", spot.name},
                          {"kind", kindName(spot.object->kind())},
+                         {"onScreen", onScreen},
                          {"outline", std::move(outline)},
                          {"bounds",
                           {{"xMin", spot.bounds.xMin},

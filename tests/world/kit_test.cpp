@@ -228,6 +228,12 @@ TEST_F(KitTest, HotspotsOfAScene) {
     for (const auto& spot : spots) {
         names.insert(spot.at("name").template get<std::string>());
         EXPECT_EQ(spot["outline"].size() >= 3, true) << spot["name"];
+        if (spot["name"] == "closeButton") {
+            EXPECT_FALSE(spot["onScreen"]);  // parked above the screen
+        }
+        if (spot["name"] == "exit kv_creek1") {
+            EXPECT_TRUE(spot["onScreen"]);
+        }
     }
     for (const char* name :
          {"exit kv_creek1", "exit kv_stairs", "close-up kv_closeup_tunnelaccess1", "water"})
