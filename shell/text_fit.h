@@ -60,4 +60,7 @@ inline constexpr LabelRoom otherGamesHeading{.size = 30, .smallest = 20, .room =
 inline constexpr LabelRoom otherGames2Heading{
     .size = 30, .smallest = 20, .room = {650, 115}, .wrapWidth = 650};
 
+// The two-sided pop-ups' tutorial line, in a box 700 wide on its 960 x 362 bubble.
+inline constexpr LabelRoom flipTutorial{.size = 30, .smallest = 20, .room = {700, 240}, .wrapWidth = 700};
+
 }  // namespace creek::rooms

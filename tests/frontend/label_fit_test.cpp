@@ -49,6 +49,7 @@ const std::vector<Place> places = {
     {"language choice title", rooms::languageTitle, {7}},
     // The story sequences' continue button is centred at 480 (128 wide while its art is missing).
     {"story sequence's continue caption", captionFrom(480 + 64 + 5, rooms::storyCaptionSize), {3}, true},
+    {"two-sided pop-ups' tutorial", rooms::flipTutorial, {52, 55}},
     {"instruction caption",
      rooms::instructionCaption,
      {32, 33, 34, 35, 36, 38, 39, 41, 42, 43, 44, 45, 47, 48}},
