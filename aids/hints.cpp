@@ -1,5 +1,7 @@
 #include "aids/hints.h"
 
+#include "shell/text_fit.h"
+
 namespace creek {
 
 namespace {
@@ -18,10 +20,8 @@ int lowestOpenHint(const Game& game) { return game.removedHints.find(1); }
 
 void showFitted(platform::Text& text, const std::string& words, float bottom) {
     text.setText(words);
-    for (float size = mainTextSize;; --size) {
-        text.setFont(text.font(), size);
-        if (text.y + text.height <= bottom || size <= smallestMainTextSize) return;
-    }
+    text.setFont(text.font(), mainTextSize);
+    fitText(text, {0, bottom - text.y}, smallestMainTextSize);
 }
 
 platform::Ptr<platform::Text> blackText(Game& game, platform::Group* parent, const std::string& text,
@@ -64,7 +64,8 @@ void Hints::startHintTimer(Game& game) {
 void Hints::build(SceneKit& kit) {
     alive_ = true;
     kit.background("images/hints_bg.jpg");
-    blackText(game, view.get(), std::string(game.uitext[9]), {480, 120}, 60);
+    auto title = blackText(game, view.get(), std::string(game.uitext[9]), {480, 120}, rooms::hintTitle.size);
+    fitText(*title, rooms::hintTitle.room, rooms::hintTitle.smallest);
     content = kit.group();
     mainText = blackText(game, content.get(), "00:00", {480, 200}, mainTextSize, 700);
 
@@ -119,7 +120,8 @@ void Hints::showHint() {
 
     auto& display = game.engine.display;
     auto* group = content.get();
-    buttonLabel = blackText(game, group, std::string(game.uitext[10]), {480, 500}, 30);
+    buttonLabel = blackText(game, group, std::string(game.uitext[10]), {480, 500}, rooms::showSolution.size);
+    fitText(*buttonLabel, rooms::showSolution.room, rooms::showSolution.smallest);
     auto middle = display.newImage(group, "images/showsolution_middle.png");
     middle->x = 480;
     middle->y = 520;

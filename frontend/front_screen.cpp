@@ -67,10 +67,21 @@ platform::Ptr<platform::Text> FrontScreen::label(platform::Group* parent, const 
     return t;
 }
 
+platform::Ptr<platform::Text> FrontScreen::fittedLabel(platform::Group* parent, const std::string& text,
+                                                       Point at, const LabelRoom& room,
+                                                       platform::Color colour, Point anchor,
+                                                       platform::TextAlign align) {
+    auto t = label(parent, text, at, room.sizeFor(english()), colour, anchor, room.wrapWidth, align);
+    fitText(*t, room.room, room.smallest);
+    return t;
+}
+
 platform::Ptr<platform::Text> FrontScreen::translatedCaption(platform::Group* parent, int ui, Point at,
                                                              float size, float anchorY) {
     auto caption = label(parent, "(" + std::string(game.uitext[ui]) + ")", at, size, white, {0, anchorY}, 0,
                          platform::TextAlign::left);
+    // As far as the screen's right edge, smaller where it would run past it.
+    fitText(*caption, {rooms::captionRightEdge - at.x, rooms::caption.room.height}, rooms::caption.smallest);
     caption->alpha = english() ? 0.f : 1.f;
     return caption;
 }

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "shell/game.h"
 #include "shell/scene.h"
+#include "shell/text_fit.h"
 
 namespace creek::frontend {
 
@@ -60,6 +61,12 @@ class FrontScreen : public Scene {
                                         float size, platform::Color colour, Point anchor = {0.5f, 0.5f},
                                         float wrapWidth = 0,
                                         platform::TextAlign align = platform::TextAlign::center);
+    // A label set in its room: at the room's size (English's where it has one), smaller where it would not
+    // fit.
+    platform::Ptr<platform::Text> fittedLabel(platform::Group* parent, const std::string& text, Point at,
+                                              const LabelRoom& room, platform::Color colour,
+                                              Point anchor = {0.5f, 0.5f},
+                                              platform::TextAlign align = platform::TextAlign::center);
     // "(" + uitext[ui] + ")" in white, its left edge at `at` (anchorY: 0 top, 0.5 middle); shown only outside
     // English, where the button art itself carries the English word.
     platform::Ptr<platform::Text> translatedCaption(platform::Group* parent, int ui, Point at, float size,

@@ -42,8 +42,8 @@ class InstructionsPage : public FrontScreen {
         captionGroup->mask->y = sceneCentre.y;
         auto band = display().newRect(captionGroup.get(), 480, 34, 1440, 0);
         const int ui = game.isDesktop() ? content.mouseCaption : content.touchCaption;
-        auto caption =
-            label(captionGroup.get(), std::string(game.uitext[ui]), {480, 39}, 30, cyan, {0.5f, 0}, 700);
+        auto caption = fittedLabel(captionGroup.get(), std::string(game.uitext[ui]), {480, 39},
+                                   rooms::instructionCaption, cyan, {0.5f, 0});
         // The band grows with the caption, 10 units above and below it.
         band->anchorY = 0;
         band->height = caption->height + 20;

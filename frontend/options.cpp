@@ -45,8 +45,8 @@ class Options : public FrontScreen {
             // Covers the English slider labels of the background art.
             if (!english()) art(group, "images/options_block.jpg", {186, 148}, {340, 240});
             for (auto [ui, y] : {std::pair{12, 92.f}, std::pair{14, 210.f}})
-                label(group, std::string(game.uitext[ui]), {324, y}, labelSize_, black, {1, 0.5f}, 300,
-                      platform::TextAlign::right);
+                fittedLabel(group, std::string(game.uitext[ui]), {324, y}, rooms::sliderCaption, black,
+                            {1, 0.5f}, platform::TextAlign::right);
         }
         slider(music_, savedVolume(game.userSettings[musicVolume], musicVolume), 92, Sound::musicChannel);
         slider(effects_, savedVolume(game.userSettings[soundVolume], soundVolume), 208,
@@ -83,9 +83,9 @@ class Options : public FrontScreen {
         dimmer_ = blackRect(group, sceneCentre, sceneArtSize, 0);
         dimmer_->setTouchListener([](const platform::TouchEvent&) { return true; });
 
-        label(group, std::string(game.uitext[6]), {254, 346}, labelSize_, black);
-        label(group, std::string(game.uitext[7]), {720, 346}, labelSize_, black);
-        label(group, std::string(game.uitext[8]), {248, 475}, labelSize_, black);
+        fittedLabel(group, std::string(game.uitext[6]), {254, 346}, rooms::optionsButton, black);
+        fittedLabel(group, std::string(game.uitext[7]), {720, 346}, rooms::optionsButton, black);
+        fittedLabel(group, std::string(game.uitext[8]), {248, 475}, rooms::optionsButton, black);
 
         buildPopUp();
     }
@@ -163,11 +163,11 @@ class Options : public FrontScreen {
         auto* group = popUpGroup_.get();
         auto background = sizedArt(group, "images/resetpop_bg.png", {0, 0}, {856, 302});
         background->setTouchListener([](const platform::TouchEvent&) { return true; });
-        label(group, std::string(game.uitext[6]), {0, -70}, 48, black);
+        fittedLabel(group, std::string(game.uitext[6]), {0, -70}, rooms::resetTitle, black);
         cancel_ = highlight(group, "images/btn2_over.png", {-202, 72}, popUpHighlightStandIn);
         ok_ = highlight(group, "images/btn2_over.png", {204, 72}, popUpHighlightStandIn);
-        label(group, std::string(game.uitext[17]), {-200, 72}, labelSize_, black);
-        label(group, std::string(game.uitext[16]), {214, 72}, labelSize_, black);
+        fittedLabel(group, std::string(game.uitext[17]), {-200, 72}, rooms::resetButton, black);
+        fittedLabel(group, std::string(game.uitext[16]), {214, 72}, rooms::resetButton, black);
         onTap(
             cancel_, [this] { closePopUp(cancel_, false); }, [this] { return popUp_ == PopUp::open; });
         onTap(

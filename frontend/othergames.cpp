@@ -41,9 +41,9 @@ class OtherGamesScreen : public FrontScreen {
     }
 
     // The invitation, cyan, centred; desktop builds ask to "try" rather than to "tap".
-    void heading(const std::string& prefix, float width, float top) {
+    void heading(const std::string& prefix, const LabelRoom& room, float top) {
         const std::string text = prefix + std::string(game.uitext[game.isDesktop() ? 53 : 18]);
-        label(root(), text, {480, top - yShift()}, 30, cyan, {0.5f, 0}, width);
+        fittedLabel(root(), text, {480, top - yShift()}, room, cyan, {0.5f, 0});
     }
 
   private:
@@ -68,7 +68,7 @@ class OtherGames : public OtherGamesScreen {
             if (game.busy == 0) over->alpha = pointerInside(*up, device) ? 1.f : 0.f;
         });
         tiles();
-        heading("", 900, 50);
+        heading("", rooms::otherGamesHeading, 50);
     }
 };
 
@@ -79,7 +79,7 @@ class OtherGames2 : public OtherGamesScreen {
     void build() override {
         background();
         tiles();
-        heading(std::string(game.uitext[23]) + "\n", 650, 25);
+        heading(std::string(game.uitext[23]) + "\n", rooms::otherGames2Heading, 25);
     }
 };
 

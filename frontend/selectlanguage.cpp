@@ -67,7 +67,8 @@ class SelectLanguage : public FrontScreen {
 
   private:
     platform::Ptr<platform::Text> drawHeading() {
-        return label(root(), std::string(game.uitext[7]), {480, 5}, 40, black, {0.5f, 0});
+        return fittedLabel(root(), std::string(game.uitext[7]), {480, 5}, rooms::languageTitle, black,
+                           {0.5f, 0});
     }
     platform::Ptr<platform::Text> drawCaption() {
         return captionBeside(root(), *back_.up, 5, 570 + yShift());

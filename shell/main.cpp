@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -23,6 +24,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_text.h"
 #endif
 
 namespace {
@@ -32,7 +34,7 @@ namespace fs = std::filesystem;
 constexpr const char* usageText =
     "usage: creekside [--headless --script FILE] [--data-dir DIR] [--assets DIR] [--size WxH]\n"
     "                 [--insets L,T,R,B] [--platform NAME] [--environment device|simulator]\n"
-    "                 [--language CODE] [--store apple|amazon|google|none] [--seed N]\n";
+    "                 [--language CODE] [--store apple|amazon|google|none] [--seed N] [--show-hotspots]\n";
 
 constexpr const char* helpText =
     "Creekside, a point-and-click adventure. Without options it opens its window and plays.\n"
@@ -49,7 +51,9 @@ constexpr const char* helpText =
     "  --language CODE        play in this language from now on, as the language screen does\n"
     "                         (en es fr de it nb sv zh_Hans ja ru nl da)\n"
     "  --store NAME           the store the other-games links lead to: apple, amazon, google or none\n"
-    "  --seed N               the seed of the game's random numbers, to replay a session\n";
+    "  --seed N               the seed of the game's random numbers, to replay a session\n"
+    "  --show-hotspots        outline everything that takes touches, with its name and where it leads\n"
+    "                         (in the window and in screenshots; F2 in the window turns it on and off)\n";
 
 struct BadArgument {
     std::string message;
@@ -66,6 +70,7 @@ struct Options {
     std::string environment = "device";
     std::string store = "none";
     std::optional<std::uint64_t> seed;
+    bool showHotspots = false;
 };
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -105,6 +110,10 @@ Options parse(int argc, char** argv) {
         if (option == "--help" || option == "-h") throw HelpAsked{};
         if (option == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (option == "--show-hotspots") {
+            options.showHotspots = true;
             continue;
         }
         if (!option.starts_with("--") || !knownOptions.contains(option))
@@ -196,9 +205,17 @@ void configure(platform::System& system, const Options& options, const std::stri
 
 int runHeadless(const Options& options) {
     platform::Size size = options.size.value_or(platform::Size{1920, 1080});
+#ifdef CREEK_HAVE_SDL
+    // Text is laid out with the real fonts wherever they are installed, so that its lines, and the times
+    // that follow from them, are the window's; only a machine without fonts keeps the stand-in metrics.
+    auto text = std::make_unique<platform::SdlTextMetrics>();
+    if (text->faceFileFor(U'A', "A", "default").empty()) text.reset();
+#endif
     platform::HeadlessBackend backend(assetsDir(options));
 #ifdef CREEK_HAVE_SDL
-    backend.screenshotter = platform::makeOffscreenScreenshotter(backend.images(), size);
+    if (text) backend.useTextMetrics(*text);
+    backend.screenshotter =
+        platform::makeOffscreenScreenshotter(backend.images(), size, options.showHotspots, text.get());
 #endif
     platform::System system;
     system.preferredLanguage = systemLanguage();
@@ -240,7 +257,9 @@ int runHeadless(const Options& options) {
 int runWindow(const Options& options) {
 #ifdef CREEK_HAVE_SDL
     try {
-        platform::SdlBackend backend({.assetsDir = assetsDir(options), .deviceSize = options.size});
+        platform::SdlBackend backend({.assetsDir = assetsDir(options),
+                                      .deviceSize = options.size,
+                                      .showHotspots = options.showHotspots});
         const std::vector<std::string> languages(text::supportedLanguages.begin(),
                                                  text::supportedLanguages.end());
         platform::SdlSystem system(

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/input/hotspots.h"
+
 #include "shell/game.h"
 #include "shell/hud_script.h"
 #include "shell/items.h"
@@ -85,6 +87,11 @@ json objectJson(const platform::DisplayObject& object) {
         node["frame"] = sprite->sheetFrame();
     } else if (const auto* text = dynamic_cast<const platform::Text*>(&object)) {
         node["text"] = text->text();
+        // How it was laid out: a bug report then shows where the lines broke.
+        node["font"] = text->font();
+        node["fontSize"] = text->fontSize();
+        node["wrapWidth"] = text->wrapWidth();
+        node["lines"] = text->lines();
     }
     node["x"] = object.x;
     node["y"] = object.y;
@@ -199,6 +206,28 @@ std::optional<platform::Point> findImage(const Game& game, const std::string& im
     return platform::Point{(bounds.xMin + bounds.xMax) / 2, (bounds.yMin + bounds.yMax) / 2};
 }
 
+std::string hotspotsJson(const Game& game) {
+    json spots = json::array();
+    const platform::Size screen = game.engine.deviceSize;
+    for (const auto& spot : platform::listHotspots(*game.engine.stage)) {
+        // Controls parked off the picture while out of play are listed too, marked as such.
+        const auto& b = spot.bounds;
+        const bool onScreen = b.xMax > 0 && b.yMax > 0 && b.xMin < screen.width && b.yMin < screen.height;
+        json outline = json::array();
+        for (const auto& p : spot.outline) outline.push_back({p.x, p.y});
+        spots.push_back({{"name", spot.name},
+                         {"kind", kindName(spot.object->kind())},
+                         {"onScreen", onScreen},
+                         {"outline", std::move(outline)},
+                         {"bounds",
+                          {{"xMin", spot.bounds.xMin},
+                           {"yMin", spot.bounds.yMin},
+                           {"xMax", spot.bounds.xMax},
+                           {"yMax", spot.bounds.yMax}}}});
+    }
+    return spots.dump(2) + "\n";
+}
+
 Script::Script(Game& game) : game(game) {
     using platform::TouchPhase;
     addCommand("wait", [](Script& script, const Args& args) {
@@ -248,6 +277,10 @@ Script::Script(Game& game) : game(game) {
     addCommand("tree", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "tree FILE");
         writeOutput(args[0], treeJson(script.game), "tree");
+    });
+    addCommand("hotspots", [](Script& script, const Args& args) {
+        expectCount(args, 1, 1, "hotspots FILE");
+        writeOutput(args[0], hotspotsJson(script.game));
     });
     addCommand("screenshot", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "screenshot FILE");

@@ -10,7 +10,10 @@
 //   tap-image NAME       a tap at the centre of the topmost visible object drawing the image NAME
 //   state FILE           the game state as JSON
 //   tree FILE            the display tree as JSON
-//   screenshot FILE      the current frame as PNG (all three make a missing folder of FILE)
+//   hotspots FILE        every object that takes touches, topmost first, as JSON: its name (what it leads
+//                        to, where the code knows it), kind, outline and bounds on screen in device pixels,
+//                        and whether any of it lies on the picture (controls parked off it are listed too)
+//   screenshot FILE      the current frame as PNG (state, tree, hotspots and screenshot make a missing folder)
 //   goto SCENE [EFFECT]  director:changeScene(SCENE, EFFECT)
 //   set N VALUE          gameData[N] = VALUE (true, false or a number), then saveGameData()
 //   give N               updateInventory(N); its icon comes in on a later frame, so a select needs a wait
@@ -86,6 +89,7 @@ class Script {
 // The game state and the display tree as the `state` and `tree` commands write them (JSON text).
 std::string stateJson(const Game& game);
 std::string treeJson(const Game& game);
+std::string hotspotsJson(const Game& game);
 // The centre on screen of the topmost visible object that draws `image`, if there is one.
 std::optional<platform::Point> findImage(const Game& game, const std::string& image);
 

@@ -1,5 +1,7 @@
 #include "superitems/flip_view.h"
 
+#include "shell/text_fit.h"
+
 namespace creek::superitems {
 
 namespace {
@@ -51,8 +53,10 @@ void FlipView::finish(bool buttonActive) {
         auto picture = popUp_.image(*bubble_, "images/superitemtutpop2.png", {}, Size{960, 362});
         picture->yScale = -1;
         const int label = game_.isDesktop() ? 55 : 52;
-        auto text = display.newText(bubble_.get(), std::string(game_.uitext[label]), 0, -10, game_.myFont, 30,
-                                    700, platform::TextAlign::center);
+        auto text = display.newText(bubble_.get(), std::string(game_.uitext[label]), 0, -10, game_.myFont,
+                                    rooms::flipTutorial.size, rooms::flipTutorial.wrapWidth,
+                                    platform::TextAlign::center);
+        fitText(*text, rooms::flipTutorial.room, rooms::flipTutorial.smallest);
         text->tint = {0, 0, 0, 1};
     }
 

@@ -195,6 +195,10 @@ public:
     std::string file;
     bool missing = false;  // the file is absent: drawn as a labelled placeholder
     std::string placeholderLabel;  // what the placeholder says in place of the file name (what the art shows)
+    // Art that stays transparent while something waits at its place (a take spot's emptied-spot art, shown
+    // once the item is taken): while the file is missing and the image is at alpha 0, its placeholder is
+    // drawn all the same, saying this. Empty: drawn as any transparent object, not at all. Drawing only.
+    std::string waitingLabel;
 };
 
 // An image sheet: frames of frameWidth x frameHeight, each in a cell with a 1-pixel border on every

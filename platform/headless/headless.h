@@ -1,4 +1,5 @@
-// The test backend: a virtual clock, no window, simulated sound timing, deterministic text metrics.
+// The test backend: a virtual clock, no window, simulated sound timing, deterministic text metrics (or the
+// real fonts', when given).
 #pragma once
 
 #include <map>
@@ -43,7 +44,10 @@ public:
     explicit HeadlessBackend(std::filesystem::path assetsDir = "assets");
 
     ImageLibrary& images() override { return images_; }
-    TextMetrics& textMetrics() override { return metrics_; }
+    TextMetrics& textMetrics() override { return realMetrics_ ? *realMetrics_ : metrics_; }
+    // Lays text out with other metrics (the real fonts' in scripted play, so that a screenshot wraps as the
+    // window does) in place of the stand-in. Before the engine is made; they must outlive the backend.
+    void useTextMetrics(TextMetrics& metrics) { realMetrics_ = &metrics; }
     AudioDevice& audioDevice() override { return audio_; }
     void pollEvents(Engine&) override {}
     double now() const override { return now_; }
@@ -60,6 +64,7 @@ public:
 private:
     ImageLibrary images_;
     FixedTextMetrics metrics_;
+    TextMetrics* realMetrics_ = nullptr;
     SimulatedAudioDevice audio_;
     double now_ = 0;
 };

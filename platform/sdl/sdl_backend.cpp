@@ -69,6 +69,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images_, text_);
+    renderer_->showHotspots = options_.showHotspots;
     startCounter_ = SDL_GetPerformanceCounter();
 }
 
@@ -145,6 +146,7 @@ void SdlBackend::pollEvents(Engine& engine) {
                 SDL_Keycode key = e.key.keysym.sym;
                 bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
                 if (!e.key.repeat && (key == SDLK_F11 || altEnter)) toggleFullscreen();
+                if (!e.key.repeat && key == SDLK_F2) renderer_->showHotspots = !renderer_->showHotspots;
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:

@@ -27,6 +27,7 @@ struct SdlBackendOptions {
     std::optional<Size> deviceSize;  // default: the largest 3:2-or-wider size in the desktop's usable area
     bool fullscreen = false;
     bool audio = true;
+    bool showHotspots = false;  // the hotspot view from the start (F2 turns it on and off)
     std::string title = "Creekside";
 };
 
@@ -59,6 +60,7 @@ class SdlBackend : public Backend {
 
     SdlTextMetrics& text() { return text_; }
     SDL_Window* window() const { return window_; }
+    SdlRenderer& renderer() { return *renderer_; }
     void toggleFullscreen();
     // A window position (SDL's mouse coordinates) in device pixels.
     Point toDevice(float windowX, float windowY) const;

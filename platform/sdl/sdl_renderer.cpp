@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/input/hotspots.h"
 #include "platform/sdl/library_leaks.h"
 
 namespace platform {
@@ -184,6 +185,7 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     drawObject(root, Affine{}, 1);
+    if (showHotspots) drawHotspots(root);
     popCanvas();
     if (frameNumber_ % 60 == 0) sweepCaches();
     return frame_;
@@ -223,7 +225,11 @@ bool SdlRenderer::saveFrame(const std::filesystem::path& file) {
 // ---- The tree ----
 
 void SdlRenderer::drawObject(DisplayObject& obj, const Affine& parent, float parentAlpha) {
-    if (!obj.isVisible || obj.alpha <= 0) return;
+    if (!obj.isVisible) return;
+    if (obj.alpha <= 0) {
+        if (obj.kind() == ObjectKind::image) drawWaiting(static_cast<Image&>(obj), parent, parentAlpha);
+        return;
+    }
     float alpha = std::min(parentAlpha * obj.alpha, 1.f);
     Affine m = parent * obj.localTransform();
     const CachedTexture* mask = obj.mask && fullBlending_ ? maskTexture(obj.mask->file) : nullptr;
@@ -490,6 +496,55 @@ void SdlRenderer::submit(SDL_Texture* texture, SDL_BlendMode mode) {
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
 }
 
+// A transparent image whose art is missing but which marks what waits at its place (a take spot's item) is
+// drawn as its placeholder saying so; with its art present it stays unseen, as any transparent object.
+void SdlRenderer::drawWaiting(Image& image, const Affine& parent, float parentAlpha) {
+    if (image.waitingLabel.empty()) return;
+    if (!image.missing && imageTexture(image.file)) return;
+    drawPlaceholder(image, image.file, image.waitingLabel, parent * image.localTransform(),
+                    std::min(parentAlpha, 1.f), image.blendMode);
+}
+
+// ---- The hotspot view ----
+
+// Each touchable object's outline, two pixels wide, and its name on a dark tab at its top-left corner, drawn
+// last over the whole frame; topmost objects' names are drawn last, so they stay readable where spots
+// overlap.
+void SdlRenderer::drawHotspots(Group& root) {
+    const auto spots = listHotspots(root);
+    const Color line{1, 0.85f, 0.1f, 1}, tab{0, 0, 0, 0.7f};
+    const Affine canvas = toCanvas(Affine{});
+    for (auto spot = spots.rbegin(); spot != spots.rend(); ++spot) {
+        // Controls parked off the picture while out of play are left out: nothing can touch them there.
+        const Bounds& b = spot->bounds;
+        if (b.xMax < 0 || b.yMax < 0 || b.xMin > frameSize_.width || b.yMin > frameSize_.height) continue;
+        const auto& outline = spot->outline;
+        mesh_.clear();
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Point p = outline[i], q = outline[(i + 1) % outline.size()];
+            const float dx = q.x - p.x, dy = q.y - p.y, length = std::sqrt(dx * dx + dy * dy);
+            if (length <= 0) continue;
+            const float nx = -dy / length, ny = dx / length;  // one pixel either side
+            QuadSpec edge{{Point{p.x + nx, p.y + ny}, Point{p.x - nx, p.y - ny}, Point{q.x - nx, q.y - ny},
+                           Point{q.x + nx, q.y + ny}},
+                          0, 0, 1, 1, line, 1, nullptr, now_};
+            appendQuad(mesh_, edge, canvas);
+        }
+        submit(nullptr, normal_);
+        if (spot->name.empty()) continue;
+        const CachedTexture* t = labelTexture(spot->name);
+        if (!t) continue;
+        const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+        // Kept on the frame when the spot reaches past its edge.
+        const float x0 = std::clamp(spot->bounds.xMin + 3, 0.f, std::max(0.f, frameSize_.width - w - 4)),
+                    y0 = std::clamp(spot->bounds.yMin + 3, 0.f, std::max(0.f, frameSize_.height - h - 2));
+        drawQuad(nullptr, {boxCorners(x0, y0, w + 4, h + 2), 0, 0, 1, 1, tab, 1, nullptr, now_}, Affine{},
+                 normal_);
+        drawQuad(t->texture, {boxCorners(x0 + 2, y0 + 1, w, h), 0, 0, 1, 1, line, 1, nullptr, now_}, Affine{},
+                 normal_);
+    }
+}
+
 // ---- Layers ----
 
 void SdlRenderer::pushCanvas(const Canvas& canvas) {
@@ -726,7 +781,10 @@ void SdlRenderer::sweepCaches() {
 
 // ---- Off screen ----
 
-OffscreenRenderer::OffscreenRenderer(ImageLibrary& images, Size deviceSize) : deviceSize_(deviceSize) {
+OffscreenRenderer::OffscreenRenderer(ImageLibrary& images, Size deviceSize, SdlTextMetrics* text)
+    : deviceSize_(deviceSize),
+      ownText_(text ? nullptr : std::make_unique<SdlTextMetrics>()),
+      textInUse_(text ? text : ownText_.get()) {
     ignoringLibraryLeaks([&] {
         start(images);
         // The driver finishes starting on its first picture.
@@ -763,7 +821,7 @@ void OffscreenRenderer::start(ImageLibrary& images) {
         SDL_Log("no off-screen renderer: %s", SDL_GetError());
         return;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images, text_);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images, *textInUse_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
@@ -790,10 +848,15 @@ bool OffscreenRenderer::screenshot(Group& root, const std::filesystem::path& fil
 }
 
 std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
-                                                                                     Size deviceSize) {
+                                                                                     Size deviceSize,
+                                                                                     bool showHotspots,
+                                                                                     SdlTextMetrics* text) {
     auto holder = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
-    return [holder, &images, deviceSize](Group& root, const std::filesystem::path& file) {
-        if (!*holder) *holder = std::make_unique<OffscreenRenderer>(images, deviceSize);
+    return [holder, &images, deviceSize, showHotspots, text](Group& root, const std::filesystem::path& file) {
+        if (!*holder) {
+            *holder = std::make_unique<OffscreenRenderer>(images, deviceSize, text);
+            if ((*holder)->ok()) (*holder)->renderer().showHotspots = showHotspots;
+        }
         return (*holder)->screenshot(root, file);
     };
 }

@@ -39,6 +39,10 @@ class SdlRenderer {
     bool fullBlending() const { return fullBlending_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
+    // The hotspot view for maintainers: every object that takes touches outlined over the picture, with its
+    // name. Only the frame shows it; the tree is not touched.
+    bool showHotspots = false;
+
   private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -71,6 +75,8 @@ class SdlRenderer {
     void drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
                          const Affine& m, float alpha, BlendMode blend);
     void drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, SDL_BlendMode mode);
+    void drawHotspots(Group& root);
+    void drawWaiting(Image& image, const Affine& parent, float parentAlpha);
     void submit(SDL_Texture* texture, SDL_BlendMode mode);
 
     // Off-screen layers: drawing goes into a cleared target covering region until endLayer.
@@ -119,7 +125,9 @@ class SdlRenderer {
 // for screenshots of headless play, tests and benchmarks.
 class OffscreenRenderer {
   public:
-    OffscreenRenderer(ImageLibrary& images, Size deviceSize);
+    // Draws text with `text` when given (the metrics the game laid it out with), else with metrics of its
+    // own.
+    OffscreenRenderer(ImageLibrary& images, Size deviceSize, SdlTextMetrics* text = nullptr);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -129,7 +137,7 @@ class OffscreenRenderer {
     SurfacePtr render(Group& root, double nowMs = 0);
     bool screenshot(Group& root, const std::filesystem::path& file, double nowMs = 0);
     SdlRenderer& renderer() { return *renderer_; }
-    SdlTextMetrics& text() { return text_; }
+    SdlTextMetrics& text() { return *textInUse_; }
     Size deviceSize() const { return deviceSize_; }
 
   private:
@@ -139,14 +147,17 @@ class OffscreenRenderer {
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    SdlTextMetrics text_;
+    std::unique_ptr<SdlTextMetrics> ownText_;
+    SdlTextMetrics* textInUse_;
     std::unique_ptr<SdlRenderer> renderer_;
 };
 
 // What HeadlessBackend::screenshotter wants: the tree drawn off screen into a PNG. The renderer is made on
 // the first screenshot, so headless play that takes none never starts SDL.
-std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(ImageLibrary& images,
-                                                                                     Size deviceSize);
+// With showHotspots, the screenshots show the hotspot view. With text, they draw with those metrics (the
+// game's own, which laid the text out and know its language), which must outlive the screenshotter.
+std::function<bool(Group&, const std::filesystem::path&)> makeOffscreenScreenshotter(
+    ImageLibrary& images, Size deviceSize, bool showHotspots = false, SdlTextMetrics* text = nullptr);
 
 // A pixel of an RGBA32 surface.
 Color pixelAt(const SDL_Surface& surface, int x, int y);

@@ -233,6 +233,31 @@ TEST_F(RenderTest, MissingArtIsALabelledPlaceholderOfItsSize) {
     EXPECT_GT(ink, 5);
 }
 
+// A transparent take spot whose art is missing is drawn as its placeholder, saying what waits there; with
+// its art present, or with nothing waiting, a transparent image stays unseen.
+TEST_F(RenderTest, ATransparentMissingImageShowsWhatWaitsThere) {
+    struct Case {
+        const char* file;
+        const char* waiting;
+        bool drawn;
+    } cases[] = {{"images/nowhere_to_be_found.png", "can of cat food", true},
+                 {"images/nowhere_to_be_found.png", "", false},
+                 {"red.png", "can of cat food", false}};
+    for (const auto& c : cases) {
+        root = Group::create();
+        auto img = display.newImageRect(root.get(), c.file, 120, 80);
+        img->x = img->y = 100;
+        img->alpha = 0;
+        img->waitingLabel = c.waiting;
+        redraw();
+        int lit = 0;
+        for (int x = 40; x < 160; ++x) lit += at(x, 61).r + at(x, 61).g + at(x, 61).b > 0.2f;  // its top edge
+        for (int x = 50; x < 150; ++x) lit += at(x, 100).r + at(x, 100).g + at(x, 100).b > 0.2f;  // the label
+        EXPECT_EQ(lit > 20, c.drawn) << c.file << " \"" << c.waiting << "\"";
+        EXPECT_EQ(img->alpha, 0);
+    }
+}
+
 // A placeholder is a diagram of the missing art: a frame, a light fill and a label, so that what lies beneath
 // shows through; an additive or screen-blended one is a frame only, leaving the picture beneath as it is.
 TEST_F(RenderTest, PlaceholdersLeaveWhatLiesBeneathInSight) {

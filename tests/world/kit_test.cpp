@@ -1,6 +1,13 @@
 // The toolkit's rules, through two small scenes of the suite's own: a room with an idle loop, a looping
 // sound, a frame clip and an exit, and a close-up with a take spot and a use spot whose step plays a one-shot
 // animation.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/input/hotspots.h"
+#include "shell/script.h"
 #include "world/kit/scene_kit.h"
 #include "world_fixture.h"
 
@@ -195,5 +202,59 @@ TEST_F(KitTest, LeavingASceneStopsItsLoopsSoundsAndClips) {
     EXPECT_FALSE(roomProbe.loopRunning);         // no later cycle of the loop ran
 }
 
+// Without its art, the lost-cat sign's take spot is drawn as a placeholder naming the can until it is taken;
+// the game sees the same transparent emptied-spot art either way.
+TEST_F(KitTest, ATakeSpotSaysWhatWaitsThere) {
+    w().enter("kv_closeup_lostcatsign");
+    platform::Image* emptied = nullptr;
+    for (const auto& spot : platform::listHotspots(*w().game->engine.stage))
+        if (spot.name == "take can of cat food") emptied = dynamic_cast<platform::Image*>(spot.object.get());
+    ASSERT_NE(emptied, nullptr);
+    EXPECT_EQ(emptied->waitingLabel, "can of cat food");
+    EXPECT_EQ(emptied->alpha, 0);
+    EXPECT_TRUE(emptied->placeholderLabel.empty());  // once shown, it is the emptied sign's own placeholder
+    w().tap(625, 431);
+    EXPECT_TRUE(w().is(catFoodTaken));
+    EXPECT_EQ(emptied->alpha, 1);
+}
+
+// The hotspot view's list of a real scene, as scripted play's `hotspots` writes it: every way out says
+// where it leads, the grate its close-up, the creek its water.
+TEST_F(KitTest, HotspotsOfAScene) {
+    w().enter("kv_woods1");
+    w().wait(2000);  // the first-entry hold is over
+    const auto spots = nlohmann::json::parse(hotspotsJson(*w().game));
+    std::multiset<std::string> names;
+    for (const auto& spot : spots) {
+        names.insert(spot.at("name").template get<std::string>());
+        EXPECT_EQ(spot["outline"].size() >= 3, true) << spot["name"];
+        if (spot["name"] == "closeButton") {
+            EXPECT_FALSE(spot["onScreen"]);  // parked above the screen
+        }
+        if (spot["name"] == "exit kv_creek1") {
+            EXPECT_TRUE(spot["onScreen"]);
+        }
+    }
+    for (const char* name :
+         {"exit kv_creek1", "exit kv_stairs", "close-up kv_closeup_tunnelaccess1", "water"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    EXPECT_EQ(names.count("exit kv_outsidegazebo"), 2u);  // the path and the slanted way past the trees
+
+    // The exit to the creek: its outline is its box on screen (a 600 x 450 box at 750, 160).
+    const auto creek =
+        std::find_if(spots.begin(), spots.end(), [](const auto& s) { return s["name"] == "exit kv_creek1"; });
+    const auto to = [&](float x, float y) {
+        return w().script->designPoint(std::to_string(x), std::to_string(y));
+    };
+    EXPECT_NEAR((*creek)["bounds"]["xMin"].template get<float>(), to(450, -65).x, 0.5f);
+    EXPECT_NEAR((*creek)["bounds"]["yMax"].template get<float>(), to(450, 385).y, 0.5f);
+
+    w().enter("kv_closeup_lostcatsign");
+    names.clear();
+    for (const auto& spot : platform::listHotspots(*w().game->engine.stage)) names.insert(spot.name);
+    EXPECT_EQ(names.count("take can of cat food"), 1u);
+}
+
 }  // namespace test
+
 }  // namespace creek

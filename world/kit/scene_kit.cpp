@@ -1,5 +1,6 @@
 #include "world/kit/scene_kit.h"
 
+#include "shell/inventory_entry.h"
 #include "world/kit/shake.h"
 
 #include <algorithm>
@@ -151,7 +152,9 @@ Ptr<DisplayObject> SceneKit::backStrip(const std::string& target, Leave how) {
 }
 
 Ptr<DisplayObject> SceneKit::closeUpSpot(const Box& box, const std::string& closeUp) {
-    return spot(box, [this, box, closeUp] { zoomInto(closeUp, box.centre); });
+    auto obj = spot(box, [this, box, closeUp] { zoomInto(closeUp, box.centre); });
+    obj->name = "close-up " + closeUp;
+    return obj;
 }
 
 // ---- Scene changes
@@ -195,6 +198,13 @@ void SceneKit::take(const Take& t) {
 }
 
 Ptr<DisplayObject> SceneKit::takeSpot(const Ptr<DisplayObject>& obj, Take t) {
+    const std::string item(displayName(game.invnames[t.item]));
+    obj->name = "take " + item;
+    // Without the art, the spot's placeholder says what can be taken there until it is: the emptied-spot art
+    // while it waits hidden, the item's own art while it is shown.
+    if (auto* emptied = dynamic_cast<platform::Image*>(t.show.get())) emptied->waitingLabel = item;
+    if (auto* own = dynamic_cast<platform::Image*>(t.hide.get()); own && own->placeholderLabel.empty())
+        own->placeholderLabel = item;
     return spot(obj, [this, t = std::move(t)] {
         if (is(t.slot)) return false;
         take(t);

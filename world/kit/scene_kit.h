@@ -199,7 +199,9 @@ class SceneKit {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> exit(const Shape& shape, const std::string& target,
                                                 Leave how = {}) {
-        return spot(shape, [this, target, how] { leave(target, how); });
+        auto obj = spot(shape, [this, target, how] { leave(target, how); });
+        obj->name = "exit " + target;  // what the hotspot view and `hotspots` say it leads to
+        return obj;
     }
     platform::Ptr<platform::DisplayObject> backStrip(const std::string& target, Leave how = {});
     // A spot that always leads into its close-up, zooming toward the spot's centre.
@@ -214,11 +216,13 @@ class SceneKit {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> closeUpSpotUntil(const Shape& shape, const std::string& closeUp,
                                                             std::vector<int> slots) {
-        return spot(shape, [this, closeUp, at = centreOf(shape), slots = std::move(slots)] {
+        auto obj = spot(shape, [this, closeUp, at = centreOf(shape), slots = std::move(slots)] {
             if (std::all_of(slots.begin(), slots.end(), [this](int slot) { return is(slot); })) return false;
             zoomInto(closeUp, at);
             return true;
         });
+        obj->name = "close-up " + closeUp;
+        return obj;
     }
 
     // ---- Scene changes, from handlers and completions: the scene's cleanUp(), then the change.

@@ -1,5 +1,7 @@
 #include "world/kit/story_sequence.h"
 
+#include "shell/text_fit.h"
+
 namespace creek {
 
 using platform::Ptr;
@@ -63,9 +65,11 @@ StorySequence::StorySequence(SceneKit& kit, Options options)
     over->alpha = 0;
     const std::string text = "(" + std::string(game.uitext[3]) + ")";
     label = game.engine.display.newText(&kit.view(), text, button->x + button->width / 2 + 5,
-                                        550 + game.yShift, game.myFont, 32);
+                                        550 + game.yShift, game.myFont, rooms::storyCaptionSize);
     label->anchorX = 0;
     label->anchorY = 0;
+    fitText(*label, {rooms::captionRightEdge - label->x, rooms::caption.room.height},
+            rooms::caption.smallest);
     label->tint = white;
     label->alpha = 0;
 

@@ -33,7 +33,9 @@ class WaterSource {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> spot(const Shape& shape, Answers answers = {}) {
         answers_ = std::move(answers);
-        return kit_.spot(shape, [this] { touch(); });
+        auto obj = kit_.spot(shape, [this] { touch(); });
+        obj->name = "water";
+        return obj;
     }
 
     // The fill handler (the spot's touch, phase "began", busy 0).
