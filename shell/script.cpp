@@ -280,7 +280,7 @@ Script::Script(Game& game) : game(game) {
     });
     addCommand("hotspots", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "hotspots FILE");
-        writeOutput(args[0], hotspotsJson(script.game));
+        writeOutput(args[0], hotspotsJson(script.game), "hotspots");
     });
     addCommand("screenshot", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "screenshot FILE");
