@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/sdl/sdl_backend.h"
 
 namespace platform {
@@ -44,6 +46,39 @@ TEST(Window, LargerThanTheScreenStaysOnTheScreen) {
     EXPECT_LE(x + w, usable.x + usable.w);
     EXPECT_LE(y + h, usable.y + usable.h);
     EXPECT_EQ(backend.deviceSize().width, 4000);
+}
+
+// A picture that shows nothing new is not drawn again; a change, or a fullscreen switch, draws it.
+TEST(Window, DrawsOnlyWhenThePictureChanges) {
+    SdlBackend backend({.deviceSize = Size{320, 200}, .audio = false});
+    Display display(backend.images(), backend.textMetrics());
+    auto root = Group::create();
+    auto group = display.newGroup(root.get());
+    group->x = 160, group->y = 100;
+    group->alpha = 0.5f;
+    auto a = display.newRect(group.get(), -20, 0, 80, 60);
+    a->tint = {1, 0, 0, 1};
+    auto b = display.newRect(group.get(), 20, 0, 80, 60);
+    b->tint = {0, 0, 1, 1};
+    backend.present(*root);
+    backend.present(*root);
+    EXPECT_EQ(backend.framesDrawn(), 1u);
+    b->tint = {0, 1, 0, 1};
+    backend.present(*root);
+    EXPECT_EQ(backend.framesDrawn(), 2u);
+
+    // Across a fullscreen switch the kept layer still draws what a fresh one does.
+    backend.toggleFullscreen();
+    backend.present(*root);
+    EXPECT_EQ(backend.framesDrawn(), 3u);
+    SurfacePtr kept = backend.renderer().readFrame();
+    backend.renderer().forgetLayers();
+    ASSERT_TRUE(backend.renderer().renderFrame(*root, backend.deviceSize(), 0));
+    SurfacePtr fresh = backend.renderer().readFrame();
+    ASSERT_TRUE(kept && fresh);
+    ASSERT_EQ(kept->h * kept->pitch, fresh->h * fresh->pitch);
+    EXPECT_EQ(std::memcmp(kept->pixels, fresh->pixels, static_cast<std::size_t>(kept->h * kept->pitch)), 0);
+    backend.toggleFullscreen();
 }
 
 }  // namespace
