@@ -148,7 +148,7 @@ void SdlBackend::pollEvents(Engine& engine) {
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 // The driver dropped what the targets held: kept layers are drawn again.
-                renderer_->forgetLayers();
+                renderer_->targetsLost();
                 redrawNeeded_ = true;
                 break;
             case SDL_KEYDOWN: {

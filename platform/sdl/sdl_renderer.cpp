@@ -450,6 +450,10 @@ void SdlRenderer::forgetLayers() {
     for (auto& [key, entry] : layers_)
         if (entry.texture) releaseTarget(entry.texture);
     layers_.clear();
+}
+
+void SdlRenderer::targetsLost() {
+    forgetLayers();
     for (auto& [key, pic] : snapshots_) pic.version = 0;
 }
 

@@ -32,8 +32,10 @@ class SdlRenderer {
     // A digest of everything the tree would draw at this size and time: equal digests, equal pictures.
     // Cheap next to drawing (one walk over the tree, no SDL calls).
     std::uint64_t fingerprint(const Group& root, Size deviceSize, double nowMs) const;
-    // Drops the kept layers (after the driver lost its targets' contents): they are drawn afresh.
+    // Drops the kept layers: they are drawn afresh.
     void forgetLayers();
+    // The driver lost what its targets held (SDL_RENDER_TARGETS_RESET): layers and snapshots are redrawn.
+    void targetsLost();
     // Layers drawn (not taken from the cache) since the renderer was made; for tests and benchmarks.
     std::uint64_t layersDrawn() const { return layersDrawn_; }
     SDL_Texture* frame() const { return frame_; }
