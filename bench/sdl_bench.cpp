@@ -162,18 +162,22 @@ bool windowPossible(benchmark::State& state) {
 // sound), the engine, the scene-like tree built, one frame. The first run is a cold start.
 void firstFrame(benchmark::State& state) {
     if (!windowPossible(state)) return;
-    std::vector<double> times;
+    std::vector<double> times, opened, built;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         SdlBackend backend({.assetsDir = assetsDir(), .deviceSize = screen});
+        opened.push_back(msSince(start));
         SdlSystem system({.documentsDir = assetsDir() / "documents", .supportedLanguages = {}});
         Engine engine(backend, system, backend.deviceSize());
         buildScene(engine.display, engine.stage.get());
+        built.push_back(msSince(start));
         backend.run(engine, 1);
         times.push_back(msSince(start));  // closing the window is not start-up
     }
     state.counters["first_frame_ms"] = times.front();
     state.counters["first_frame_ms_median"] = median(times);
+    state.counters["window_open_ms_median"] = median(opened);
+    state.counters["scene_built_ms_median"] = median(built);
 }
 BENCHMARK(firstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -354,14 +358,18 @@ void sceneChange(benchmark::State& state) {
     }
     const bool fade = state.range(0) == 0;
     SdlRenderer& renderer = s.off->renderer();
-    std::vector<double> worst;
+    std::vector<double> worst, steady;
     double t = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto stage = Group::create();
         auto shown = s.display->newGroup(stage.get());
         buildScene(*s.display, shown.get());
-        for (int i = 0; i < 400; ++i) finish(renderer.sdl(), renderer.renderFrame(*stage, screen, t += frameMs));
+        for (int i = 0; i < 400; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            finish(renderer.sdl(), renderer.renderFrame(*stage, screen, t += frameMs));
+            if (i >= 340) steady.push_back(msSince(start));
+        }
         state.ResumeTiming();
         auto next = s.display->newGroup(stage.get());
         buildScene(*s.display, next.get());
@@ -385,6 +393,7 @@ void sceneChange(benchmark::State& state) {
     const std::string name = fade ? "worst_fade_frame_ms" : "worst_slide_frame_ms";
     state.counters[name] = median(worst);
     state.counters[name + "_max"] = *std::max_element(worst.begin(), worst.end());
+    state.counters["steady_frame_ms"] = median(steady);  // one scene standing, for scale on a busy machine
 }
 BENCHMARK(sceneChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -82,11 +82,22 @@ SaveFiles::SaveFiles(GameState& game, std::filesystem::path documentsDirectory, 
     : game_(game), directory_(std::move(documentsDirectory)), findLanguage_(std::move(findLanguage)) {}
 
 bool SaveFiles::write(const char* file, const std::string& contents) {
+    if (writer_) {
+        writer_->put(directory_ / file, contents);
+        return true;
+    }
     return platform::writeTextFileAtomically(directory_ / file, contents);
 }
 
+void SaveFiles::writeInBackground() {
+    if (!writer_) writer_ = std::make_unique<SaveWriter>();
+}
+
+bool SaveFiles::flush() { return !writer_ || writer_->flush(); }
+
 template <typename Apply, typename WhenMissing>
 void SaveFiles::loadOrElse(const char* file, WhenMissing whenMissing, Apply apply) {
+    if (writer_) writer_->wait();  // a save still on its way is what the file holds
     platform::ReadFailure failure = platform::ReadFailure::none;
     if (const auto contents = platform::readTextFile(directory_ / file, &failure))
         apply(splitLines(*contents));

@@ -17,11 +17,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "shell/game_state.h"
+#include "shell/save_writer.h"
 #include "text/text_tables.h"
 
 namespace creek {
@@ -56,7 +58,15 @@ class SaveFiles {
     // passes.
     std::function<bool(const std::string&)> isKnownScene;
 
-    // Each writes its whole file from the state; false when the file could not be written.
+    // From now on saves are written by a writer thread and never wait on the disk (the game's loops turn
+    // this on; by default a save is on the disk when it returns). Loads wait for the writes first.
+    void writeInBackground();
+    // Waits until every save made so far is on the disk; false when one could not be written since the
+    // last flush.
+    bool flush();
+
+    // Each writes its whole file from the state; false when the file could not be written (written in the
+    // background, a failure is known only at the next flush).
     bool saveUserSettings();
     bool saveGameData();
     bool saveInventory();
@@ -109,6 +119,7 @@ class SaveFiles {
     GameState& game_;
     std::filesystem::path directory_;
     LanguageLookup findLanguage_;
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace creek
