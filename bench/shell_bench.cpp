@@ -135,6 +135,6 @@ void BM_SaveAllEightFiles(benchmark::State& state) {
     state.counters[background ? "save_ms_on_game_thread" : "save_ms_written_in_place"] = times[times.size() / 2];
     state.SetLabel(background ? "writer thread" : "in place");
 }
-BENCHMARK(BM_SaveAllEightFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAllEightFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
