@@ -1,10 +1,13 @@
-// The shell's costs: a headless start-up up to its first frame, and a scene change to a scene of 40 objects.
+// The shell's costs: a headless start-up up to its first frame, a launch over a hostile save file, a save
+// (through a temporary file, flushed to the disk with its folder), and a scene change to a scene of 40
+// objects.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +91,56 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A launch over saves that a first launch wrote, through to the first frame: as they are (0), and with a
+// 50 MB satchel file of a real item name on every line (1), which the load reads only the start of.
+void BM_LaunchOverSaves(benchmark::State& state) {
+    const bool hostile = state.range(0) == 1;
+    Documents documents;
+    {
+        Headless first(documents.path);
+        first.game->start();
+    }
+    if (hostile) {
+        const std::string line = "hatchet\n";
+        std::string block;
+        for (int i = 0; i < 1 << 16; ++i) block += line;
+        std::ofstream file(documents.path / creek::SaveFiles::inventoryFile, std::ios::binary);
+        while (file.tellp() < 50 * 1024 * 1024) file << block;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto headless = std::make_unique<Headless>(documents.path);
+        state.ResumeTiming();
+        headless->game->start();
+        headless->engine->advance(platform::frameMs);
+        benchmark::DoNotOptimize(headless->game->inv.size());
+        state.PauseTiming();
+        headless.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(hostile ? "a 50 MB satchel file" : "real saves");
+}
+BENCHMARK(BM_LaunchOverSaves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One save as the game makes one after each change: gamedata.txt (254 lines) or userdata.txt (9), written
+// to a temporary file, flushed, renamed over the old one and the folder flushed. The disk's flush dominates;
+// the benchmark tells what a save costs on the machine it runs on.
+void BM_Save(benchmark::State& state) {
+    const bool gameData = state.range(0) == 0;
+    Documents documents;
+    Headless headless(documents.path);
+    headless.game->start();
+    bool flag = false;
+    for (auto _ : state) {
+        headless.game->gameData[creek::fireLit] = flag = !flag;
+        const bool saved = gameData ? headless.game->saveFiles.saveGameData()
+                                    : headless.game->saveFiles.saveUserSettings();
+        if (!saved) state.SkipWithError("the save failed");
+    }
+    state.SetLabel(gameData ? "gamedata.txt" : "userdata.txt");
+}
+BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // changeScene to a 40-object scene and the swap: a cut (next frame), or a whole fade (61 frames).
 void BM_SceneChangeFortyObjects(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -42,11 +43,26 @@ void Engine::runFrame() {
     std::deque<QueuedInput> events;
     events.swap(queued_);
     for (const QueuedInput& e : events) {
-        if (e.isTouch) {
-            input.dispatchTouch(e.phase, e.x, e.y, e.touchId, now);
-        } else {
-            input.dispatchMouseMove(e.x, e.y);
+        const bool onScreen = e.x >= 0 && e.x < deviceSize.width && e.y >= 0 && e.y < deviceSize.height;
+        if (!e.isTouch) {
+            if (onScreen) input.dispatchMouseMove(e.x, e.y);
+            continue;
         }
+        // Nothing lies outside the picture (a window's bars, beyond a screen's edge) but controls parked
+        // there while out of play: a touch that begins there reaches nothing. A touch that began on screen
+        // and slides out goes on only to the object holding its focus (a drag past the edge).
+        const bool began = e.phase == TouchPhase::began;
+        const bool lifts = e.phase == TouchPhase::ended || e.phase == TouchPhase::cancelled;
+        if (began) {
+            if (onScreen)
+                touchesDown_.insert(e.touchId);
+            else
+                touchesDown_.erase(e.touchId);
+        }
+        const bool down = touchesDown_.contains(e.touchId);
+        if (lifts) touchesDown_.erase(e.touchId);
+        if (onScreen || (down && input.focus(e.touchId)))
+            input.dispatchTouch(e.phase, e.x, e.y, e.touchId, now);
     }
     timers.update(now);
     motion.update(now);

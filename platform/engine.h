@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "platform/audio/audio.h"
 #include "platform/display/display.h"
@@ -71,7 +72,8 @@ public:
     // Headless: advances the clock by ms in whole frames, running each.
     void advance(double ms);
 
-    // Input from the backend (or a script), delivered at the start of the next frame.
+    // Input from the backend (or a script), delivered at the start of the next frame. Points outside the
+    // device's picture reach nothing, but for a touch begun on screen, which goes on to its focus holder.
     void queueTouch(TouchPhase phase, float x, float y, int touchId = 0);
     void queueMouseMove(float x, float y);
 
@@ -88,6 +90,7 @@ private:
         int touchId;
     };
     std::deque<QueuedInput> queued_;
+    std::set<int> touchesDown_;  // touches that began on screen and have not ended
     std::uint64_t frameCount_ = 0;
     OwnerId lastOwner_ = 0;
 };

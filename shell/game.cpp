@@ -49,6 +49,7 @@ Game::Game(platform::Engine& engine, std::string appStore)
     saveFiles.decrementHint = [this] { hud.decrementHint(); };
     saveFiles.setInventoryItems = [this] { hud.setInventoryItems(); };
     saveFiles.isKnownScene = [this](const std::string& name) { return director.isKnownScene(name); };
+    saveFiles.log = [&system = engine.system](const std::string& line) { system.log(line); };
 }
 
 Game::~Game() {

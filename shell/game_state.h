@@ -32,6 +32,9 @@ class BoundTable {
 
 inline constexpr int journalPageCount = 11;
 inline constexpr int firstMapTile = 3;  // the one tile a new game has visited
+// The map's grid: 9 columns by 11 rows, numbered from 1 at the bottom left (the lookout, 96, is the highest
+// place).
+inline constexpr int mapTileCount = 99;
 inline constexpr const char* firstRoomScene = "kv_frontofhouse";
 
 struct GameState {

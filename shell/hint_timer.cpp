@@ -17,7 +17,8 @@ HintTimer::HintTimer(Game& game, const HudLayout& layout, platform::Group& paren
     button->y = layout.hintYTucked;
     base = newAnchoredImage(display, button.get(), hudArt(screen, "images/mag_button_off", ".png"), size,
                             {0, 0}, 0, 1);
-    base->isHitTestable = true;
+    // Hidden (alpha 0, in a close-up or under a pop-up) it takes no taps: they go on to the scene below.
+    base->isHitTestable = false;
     // The fill is placed by its centre, level with the others' bottom-left corner, so that the mask's offset
     // is measured from the fill's middle.
     fill = newAnchoredImage(display, button.get(), hudArt(screen, "images/mag_button", ".png"), size,

@@ -178,12 +178,17 @@ std::string systemLanguage() {
     return "en";
 }
 
+// Throws BadArgument when the documents folder is not a folder and cannot be made one: the game would
+// otherwise play on without ever saving, and say nothing.
 void configure(platform::System& system, const Options& options, const std::string& defaultPlatform) {
     system.documentsDir = options.dataDir               ? *options.dataDir
                           : system.documentsDir.empty() ? defaultDataDir()
                                                         : system.documentsDir;
     std::error_code error;
     fs::create_directories(system.documentsDir, error);
+    if (!fs::is_directory(system.documentsDir))
+        throw BadArgument{"the data folder " + system.documentsDir.string() + " is not a folder" +
+                          (error ? " (" + error.message() + ")" : std::string())};
     system.platformName = options.platformName.value_or(defaultPlatform);
     system.environment = options.environment;
     system.insets = options.insets;
@@ -197,11 +202,21 @@ int runHeadless(const Options& options) {
 #endif
     platform::System system;
     system.preferredLanguage = systemLanguage();
-    configure(system, options, "Mac OS X");
+    try {
+        configure(system, options, "Mac OS X");
+    } catch (const BadArgument& bad) {
+        std::cerr << "creekside: " << bad.message << "\n";
+        return 2;
+    }
 
     std::ifstream file;
     std::istream* in = &std::cin;
     if (*options.script != "-") {
+        std::error_code error;
+        if (fs::is_directory(*options.script, error)) {
+            std::cerr << "creekside: the script " << *options.script << " is a folder, not a file\n";
+            return 2;
+        }
         file.open(*options.script);
         if (!file) {
             std::cerr << "creekside: cannot read the script " << *options.script << "\n";
@@ -215,7 +230,12 @@ int runHeadless(const Options& options) {
     game.saveFiles.writeInBackground();
     game.start(options.language.value_or(""));
     creek::Script script(game);
-    return script.run(*in, *options.script, std::cerr);
+    const int status = script.run(*in, *options.script, std::cerr);
+    if (status == 0 && in->bad()) {
+        std::cerr << "creekside: the script " << *options.script << " could not be read to its end\n";
+        return 2;
+    }
+    return status;
 }
 
 int runWindow(const Options& options) {
@@ -226,7 +246,12 @@ int runWindow(const Options& options) {
                                                  text::supportedLanguages.end());
         platform::SdlSystem system(
             {.documentsDir = options.dataDir.value_or(fs::path()), .supportedLanguages = languages});
-        configure(system, options, system.platformName);
+        try {
+            configure(system, options, system.platformName);
+        } catch (const BadArgument& bad) {
+            std::cerr << "creekside: " << bad.message << "\n";
+            return 2;
+        }
         platform::Engine engine(backend, system, backend.deviceSize(),
                                 options.seed.value_or(std::random_device{}()));
         creek::Game game(engine, options.store);

@@ -4,30 +4,54 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "platform/system/files.h"
 #include "platform/system/locale.h"
+#include "shell/hints.h"
 #include "shell/inventory_entry.h"
+#include "shell/items.h"
 
 namespace creek {
 
 namespace {
 
-// Lines without their line breaks; a final line break ends the last line rather than starting an empty one.
-// A "\r" left by an editor on Windows is dropped with the break.
-std::vector<std::string> splitLines(const std::string& contents) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        auto end = contents.find('\n', start);
-        if (end == std::string::npos) end = contents.size();
-        std::string line = contents.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
+// Bytes that are not UTF-8 (a stray byte, a cut sequence, an overlong or surrogate form) become U+FFFD, one
+// for each byte that starts no valid sequence, so every text the game holds can be shown and written out.
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+        if (lead < 0x80) length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const unsigned char next = byte(i + k);
+            valid = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+        }
+        if (valid) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
     }
-    return lines;
+    return out;
 }
 
 template <typename Range, typename Format>
@@ -67,6 +91,16 @@ bool fitsSlot(int slot, const Value& value) {
     return false;  // every numbered slot is listed above
 }
 
+// The mushroom display holds each of its ten positions once.
+bool mushroomsArePermutation(const OneBasedArray<Value, gameDataSlotCount>& slots) {
+    std::set<int> positions;
+    for (int i = 1; i <= mushroomPositionCount; ++i) positions.insert(slots[mushroomPosition(i)].integer());
+    return positions.size() == mushroomPositionCount && *positions.begin() == 1 &&
+           *positions.rbegin() == mushroomPositionCount;
+}
+
+const std::string* textOf(const std::optional<std::string>& line) { return line ? &*line : nullptr; }
+
 }  // namespace
 
 std::optional<std::string_view> supportedLanguageForLocale(std::string_view locale) {
@@ -81,7 +115,12 @@ std::optional<std::string_view> supportedLanguageForLocale(std::string_view loca
 SaveFiles::SaveFiles(GameState& game, std::filesystem::path documentsDirectory, LanguageLookup findLanguage)
     : game_(game), directory_(std::move(documentsDirectory)), findLanguage_(std::move(findLanguage)) {}
 
+void SaveFiles::note(const std::string& message) const {
+    if (log) log("save files: " + message);
+}
+
 bool SaveFiles::write(const char* file, const std::string& contents) {
+    if (leftAlone_.contains(file)) return false;  // a saved game that could not be read may be in its place
     if (writer_) {
         writer_->put(directory_ / file, contents);
         return true;
@@ -95,21 +134,107 @@ void SaveFiles::writeInBackground() {
 
 bool SaveFiles::flush() { return !writer_ || writer_->flush(); }
 
+void SaveFiles::removeStaleTemporaries() {
+    for (const char* file : files) {
+        const auto temporary = platform::temporaryPathFor(directory_ / file);
+        std::error_code error;
+        // Only a plain file of the game's own naming; whatever else stands there is not ours to remove.
+        if (std::filesystem::symlink_status(temporary, error).type() != std::filesystem::file_type::regular)
+            continue;
+        if (std::filesystem::remove(temporary, error))
+            note("removed " + temporary.filename().string() + ", left by a save that was cut short");
+    }
+}
+
+// The file may hold a saved game that a later save must not overwrite: a file is moved aside, once, under a
+// name that says why; a folder is left where it is and the file is not saved for the rest of the run.
+void SaveFiles::keepUnreadable(const char* file) {
+    const auto path = directory_ / file;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        note(std::string(file) + " is a folder, not a file; it is left alone, and the game goes on from the "
+                                 "defaults without saving it");
+        leftAlone_.insert(file);
+        return;
+    }
+    // An earlier unreadable copy keeps its name: the new one takes the next free number.
+    auto aside = path;
+    aside += unreadableSuffix;
+    for (int copy = 2; std::filesystem::symlink_status(aside, error).type() !=
+                           std::filesystem::file_type::not_found && copy <= 100;
+         ++copy) {
+        aside = path;
+        aside += std::string(unreadableSuffix) + "." + std::to_string(copy);
+    }
+    error.clear();
+    if (std::filesystem::symlink_status(aside, error).type() == std::filesystem::file_type::not_found)
+        std::filesystem::rename(path, aside, error);
+    else
+        error = std::make_error_code(std::errc::file_exists);
+    if (!error) {
+        note(std::string(file) + " cannot be read; it is kept as " + aside.filename().string() +
+             " and the game goes on from the defaults");
+    } else {
+        note(std::string(file) + " cannot be read nor moved aside (" + error.message() +
+             "); it is left alone, and the game goes on from the defaults without saving it");
+        leftAlone_.insert(file);
+    }
+}
+
+SaveFiles::Lines SaveFiles::linesOf(const char* file, std::string contents, bool cut,
+                                    std::size_t maxLines) const {
+    if (cut) {
+        note(std::string(file) + " is larger than " + std::to_string(maxFileBytes) +
+             " bytes; the rest is dropped");
+        // The last line read was cut in two: it is no value.
+        const auto lastBreak = contents.rfind('\n');
+        contents.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+    }
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = contents.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
+
+    // Lines without their line breaks; a final line break ends the last line rather than starting an empty
+    // one. A "\r" left by an editor on Windows is dropped with the break.
+    Lines lines;
+    while (start < contents.size()) {
+        if (lines.size() == maxLines) {
+            note(std::string(file) + " has more lines than its " + std::to_string(maxLines) +
+                 " values; the rest is dropped");
+            break;
+        }
+        auto end = contents.find('\n', start);
+        if (end == std::string::npos) end = contents.size();
+        std::string_view line(contents.data() + start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.size() > maxLineBytes) {
+            note("line " + std::to_string(lines.size() + 1) + " of " + file + " is longer than " +
+                 std::to_string(maxLineBytes) + " bytes; it is dropped");
+            lines.push_back(std::nullopt);
+        } else {
+            lines.push_back(validUtf8(line));
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 template <typename Apply, typename WhenMissing>
-void SaveFiles::loadOrElse(const char* file, WhenMissing whenMissing, Apply apply) {
+void SaveFiles::loadOrElse(const char* file, std::size_t maxLines, WhenMissing whenMissing, Apply apply) {
     if (writer_) writer_->wait();  // a save still on its way is what the file holds
     platform::ReadFailure failure = platform::ReadFailure::none;
-    if (const auto contents = platform::readTextFile(directory_ / file, &failure))
-        apply(splitLines(*contents));
+    bool cut = false;
+    if (auto contents = platform::readTextFile(directory_ / file, &failure, maxFileBytes, &cut))
+        apply(linesOf(file, std::move(*contents), cut, maxLines));
     else if (failure == platform::ReadFailure::missing)
         whenMissing();
-    // Unreadable: a saved game may still be in there, so leave the file alone and play on with the defaults.
+    else
+        keepUnreadable(file);
 }
 
 template <typename Apply>
-void SaveFiles::load(const char* file, bool (SaveFiles::*save)(), Apply apply) {
+void SaveFiles::load(const char* file, bool (SaveFiles::*save)(), std::size_t maxLines, Apply apply) {
     loadOrElse(
-        file, [this, save] { (this->*save)(); }, apply);
+        file, maxLines, [this, save] { (this->*save)(); }, apply);
 }
 
 // ---- Saves ------------------------------------------------------------------------------------------------
@@ -206,11 +331,13 @@ void SaveFiles::loadUserSettings(std::string_view systemLanguage) {
         game_.userSettings[languageCode] = std::string(matched && hasTables(*matched) ? *matched : "en");
         saveUserSettings();
     };
-    loadOrElse(userSettingsFile, firstLaunch, [this](const std::vector<std::string>& lines) {
+    // Lines after the ninth are ignored.
+    loadOrElse(userSettingsFile, userSettingCount, firstLaunch, [this](const Lines& lines) {
         const auto defaults = GameState::defaultUserSettings();
-        for (int setting = 1; setting <= userSettingCount && setting <= static_cast<int>(lines.size());
-             ++setting) {
-            auto value = Value::parse(lines[setting - 1], defaults[setting].kind());
+        for (int setting = 1; setting <= static_cast<int>(lines.size()); ++setting) {
+            const auto* line = textOf(lines[setting - 1]);
+            if (!line) continue;
+            auto value = Value::parse(*line, defaults[setting].kind());
             if (value && fitsSetting(setting, *value)) game_.userSettings[setting] = std::move(*value);
         }
     });
@@ -218,25 +345,39 @@ void SaveFiles::loadUserSettings(std::string_view systemLanguage) {
 
 bool SaveFiles::fitsSetting(int setting, const Value& value) const {
     switch (setting) {
+        case musicVolume:
+        case soundVolume:
+            return value.number() >= 0 && value.number() <= 1;
         case lastRoomScene:  // becomes a scene change: only a scene the game has
             return !isKnownScene || isKnownScene(value.text());
         case languageCode:  // picks the tables: only a language the game has
             return hasTables(value.text());
         case journalPageIndex:  // its range is checked once the pages are loaded
-        case continueHudGuard:
-        case mapTile:
             return isWhole(value);
+        case continueHudGuard:  // nothing ever changes it
+            return value == 1;
+        case mapTile:
+            return isWhole(value) && value.integer() >= 1 && value.integer() <= mapTileCount;
         default:
             return true;
     }
 }
 
 void SaveFiles::loadGameData() {
-    load(gameDataFile, &SaveFiles::saveGameData, [this](const std::vector<std::string>& lines) {
+    // Lines after the 254th are ignored.
+    load(gameDataFile, &SaveFiles::saveGameData, gameDataSlotCount, [this](const Lines& lines) {
         const auto defaults = GameState::defaultGameData();
-        for (int slot = 1; slot <= gameDataSlotCount && slot <= static_cast<int>(lines.size()); ++slot) {
-            auto value = Value::parse(lines[slot - 1], defaults[slot].kind());
+        for (int slot = 1; slot <= static_cast<int>(lines.size()); ++slot) {
+            const auto* line = textOf(lines[slot - 1]);
+            if (!line) continue;
+            auto value = Value::parse(*line, defaults[slot].kind());
             if (value && fitsSlot(slot, *value)) game_.gameData[slot] = std::move(*value);
+        }
+        // Two mushrooms in one position would leave the display unsolvable: it starts over instead.
+        if (!mushroomsArePermutation(game_.gameData)) {
+            note(std::string(gameDataFile) + " puts two mushrooms in one place; the display starts over");
+            for (int i = 1; i <= mushroomPositionCount; ++i)
+                game_.gameData[mushroomPosition(i)] = defaults[mushroomPosition(i)];
         }
     });
 }
@@ -251,61 +392,74 @@ std::optional<int> SaveFiles::itemIndexInAnyLanguage(const std::string& entry) c
 }
 
 void SaveFiles::loadInventory() {
-    load(inventoryFile, &SaveFiles::saveInventory, [this](const std::vector<std::string>& lines) {
+    // The satchel holds each item of the table at most once.
+    load(inventoryFile, &SaveFiles::saveInventory, itemCount, [this](const Lines& lines) {
         game_.inv.clear();
-        for (const auto& line : lines) {
+        for (const auto& entry : lines) {
+            const auto* line = textOf(entry);
+            if (!line) continue;
             if (!game_.invnames.isBound()) {
-                game_.inv.push_back(line);
+                game_.inv.push_back(*line);
                 continue;
             }
             // An entry of another language (a language change cut short between its two writes) comes back
             // as the same item; a line that is no item at all is dropped, since its code would pick modules.
-            if (const auto index = itemIndexInAnyLanguage(line))
+            if (const auto index = itemIndexInAnyLanguage(*line))
                 game_.inv.push_back(std::string(game_.invnames[*index]));
         }
     });
 }
 
 void SaveFiles::loadUnlockedJournalPages() {
-    load(journalPagesFile, &SaveFiles::saveUnlockedJournalPages,
-         [this](const std::vector<std::string>& lines) {
-             // A page name becomes the scene "journal_<page>": take the list only when every page is a real
-             // one.
-             const bool allKnown = std::all_of(lines.begin(), lines.end(), [this](const std::string& page) {
-                 return !isKnownScene || isKnownScene("journal_" + page);
-             });
-             if (!lines.empty() && allKnown) game_.unlockedJournalPages = OneBasedList<std::string>(lines);
-         });
+    load(journalPagesFile, &SaveFiles::saveUnlockedJournalPages, journalPageCount, [this](const Lines& lines) {
+        // A page name becomes the scene "journal_<page>": take the list only when every page is a real one.
+        std::vector<std::string> pages;
+        for (const auto& entry : lines) {
+            const auto* page = textOf(entry);
+            if (!page || (isKnownScene && !isKnownScene("journal_" + *page))) return;
+            pages.push_back(*page);
+        }
+        if (!pages.empty()) game_.unlockedJournalPages = OneBasedList<std::string>(std::move(pages));
+    });
     const int page = game_.userSettings[journalPageIndex].integer();
     if (page < 1 || page > game_.unlockedJournalPages.size()) game_.userSettings[journalPageIndex] = 1;
 }
 
 void SaveFiles::loadUnlockedMapLocations() {
-    load(mapLocationsFile, &SaveFiles::saveUnlockedMapLocations,
-         [this](const std::vector<std::string>& lines) {
-             game_.unlockedMapLocations.clear();
-             for (const auto& line : lines)
-                 if (const auto tile = parseWholeNumber(line)) game_.unlockedMapLocations.push_back(*tile);
-         });
-}
-
-void SaveFiles::loadRemovedHints() {
-    load(removedHintsFile, &SaveFiles::saveRemovedHints, [this](const std::vector<std::string>& lines) {
-        // One state per hint of the table: the hint steps index it, so a short file must not shorten it.
-        for (int hint = 1; hint <= game_.removedHints.size() && hint <= static_cast<int>(lines.size());
-             ++hint) {
-            const auto state = parseWholeNumber(lines[hint - 1]);
-            if (state == 0 || state == 1) game_.removedHints[hint] = *state;
+    // Each tile of the grid at most once.
+    load(mapLocationsFile, &SaveFiles::saveUnlockedMapLocations, mapTileCount, [this](const Lines& lines) {
+        game_.unlockedMapLocations.clear();
+        for (const auto& entry : lines) {
+            const auto* line = textOf(entry);
+            if (!line) continue;
+            const auto tile = parseWholeNumber(*line);
+            if (tile && *tile >= 1 && *tile <= mapTileCount && !game_.unlockedMapLocations.contains(*tile))
+                game_.unlockedMapLocations.push_back(*tile);
         }
     });
 }
 
+void SaveFiles::loadRemovedHints() {
+    // One state per hint of the table: the hint steps index it, so a short file must not shorten it.
+    load(removedHintsFile, &SaveFiles::saveRemovedHints, static_cast<std::size_t>(game_.removedHints.size()),
+         [this](const Lines& lines) {
+             for (int hint = 1; hint <= static_cast<int>(lines.size()); ++hint) {
+                 const auto* line = textOf(lines[hint - 1]);
+                 const auto state = line ? parseWholeNumber(*line) : std::nullopt;
+                 if (state == 0 || state == 1) game_.removedHints[hint] = *state;
+             }
+         });
+}
+
 void SaveFiles::loadHintTimeRemaining() {
-    load(hintTimeRemainingFile, &SaveFiles::saveHintTimeRemaining,
-         [this](const std::vector<std::string>& lines) {
-             for (const auto& line : lines)
-                 if (const auto time = parseWholeNumber(line); time && *time >= 0)
-                     game_.hintTimeRemaining = *time;
+    // Every line is read and the last one that is a time counts; no cool-down is longer than hintDelay.
+    load(hintTimeRemainingFile, &SaveFiles::saveHintTimeRemaining, std::numeric_limits<std::size_t>::max(),
+         [this](const Lines& lines) {
+             for (const auto& entry : lines)
+                 if (const auto* line = textOf(entry))
+                     if (const auto time = parseWholeNumber(*line);
+                         time && *time >= 0 && *time <= game_.hintDelay)
+                         game_.hintTimeRemaining = *time;
          });
     if (game_.hintTimeRemaining > 0) {
         game_.hintIsDecrementing = true;
@@ -314,15 +468,18 @@ void SaveFiles::loadHintTimeRemaining() {
 }
 
 void SaveFiles::loadCurrentHint() {
-    load(currentHintFile, &SaveFiles::saveCurrentHint, [this](const std::vector<std::string>& lines) {
-        for (const auto& line : lines)
-            if (const auto hint = parseWholeNumber(line);
-                hint && *hint >= 1 && *hint <= game_.hintstext.size())
-                game_.currentHint = *hint;
-    });
+    load(currentHintFile, &SaveFiles::saveCurrentHint, std::numeric_limits<std::size_t>::max(),
+         [this](const Lines& lines) {
+             for (const auto& entry : lines)
+                 if (const auto* line = textOf(entry))
+                     if (const auto hint = parseWholeNumber(*line);
+                         hint && *hint >= 1 && *hint <= game_.hintstext.size())
+                         game_.currentHint = *hint;
+         });
 }
 
 void SaveFiles::loadAll(std::string_view systemLanguage) {
+    removeStaleTemporaries();
     loadUserSettings(systemLanguage);
     loadUIText();
     loadHintsText();

@@ -3,14 +3,22 @@
 //
 // Files are plain text, one value per line (see GameState for what each holds). Every save rewrites its whole
 // file through a temporary file and a rename, so a crash or a full disk leaves the old file whole; a save
-// that fails leaves the game going on with its state in memory.
+// that fails leaves the game going on with its state in memory. Start-up removes the temporary files that a
+// save cut short left behind.
 //
-// A load never crashes on a damaged file and never lets a value of the wrong kind through:
+// A load never crashes on a damaged file and never lets a value through that its slot or setting cannot
+// hold:
 // - a missing file is written from the values in memory (the defaults at launch);
-// - a file that exists but cannot be read is left alone, and memory keeps its defaults, so one bad read
-//   never overwrites a saved game;
-// - a line that is not a value of its slot's kind (or is out of a numbered slot's range) keeps the value in
-//   memory, and missing lines do the same;
+// - a file that exists but cannot be read is moved aside (to "<file>.unreadable") so that no later save
+//   overwrites the saved game in it, and memory keeps its defaults; a folder in a file's place is left alone
+//   and that file is not saved for the rest of the run. Both are logged;
+// - each file is read up to maxFileBytes, each line up to maxLineBytes, each list up to the number of
+//   entries it can have (the satchel by the item table, the journal by its eleven pages, the map by its
+//   tiles, the hints by the hint table); the rest is dropped and logged. No real save comes near these;
+// - a byte-order mark at the start of a file is skipped, and bytes that are not UTF-8 become U+FFFD;
+// - a line that is not a value of its slot's kind, or lies outside what its slot or setting can hold (map
+//   tiles on the map's grid, the mushroom display's ten positions a permutation, hint numbers in the hint
+//   table, volumes from 0 to 1), keeps the value in memory, and missing lines do the same;
 // - the language code must name a language whose tables are built in, else "en"; the resume scene must be a
 //   scene the game knows (isKnownScene), else "kv_frontofhouse"; satchel entries must be item names.
 #pragma once
@@ -19,8 +27,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/game_state.h"
 #include "shell/save_writer.h"
@@ -45,6 +55,16 @@ class SaveFiles {
     static constexpr const char* removedHintsFile = "removedhints.txt";
     static constexpr const char* hintTimeRemainingFile = "hinttimeremaining.txt";
     static constexpr const char* currentHintFile = "currenthint.txt";
+    static constexpr const char* files[] = {userSettingsFile,     gameDataFile,    inventoryFile,
+                                            journalPagesFile,     mapLocationsFile, removedHintsFile,
+                                            hintTimeRemainingFile, currentHintFile};
+
+    // Far beyond any real save (the largest, a full satchel, is a few kilobytes), so a load stays cheap
+    // whatever lies in the folder.
+    static constexpr std::size_t maxFileBytes = 256 * 1024;
+    static constexpr std::size_t maxLineBytes = 1024;
+    // The name an unreadable file is moved to.
+    static constexpr const char* unreadableSuffix = ".unreadable";
 
     // `findLanguage` gives the tables of a code (the built-in ones unless a test brings its own).
     SaveFiles(GameState& game, std::filesystem::path documentsDirectory,
@@ -57,6 +77,8 @@ class SaveFiles {
     // Set by the scene manager: whether a saved resume scene names a scene the game has. Unset, any name
     // passes.
     std::function<bool(const std::string&)> isKnownScene;
+    // Where the loads report what they could not take (the system's log). Unset, nothing is reported.
+    std::function<void(const std::string&)> log;
 
     // From now on saves are written by a writer thread and never wait on the disk (the game's loops turn
     // this on; by default a save is on the disk when it returns). Loads wait for the writes first.
@@ -92,6 +114,8 @@ class SaveFiles {
     void loadRemovedHints();
     void loadHintTimeRemaining();  // resumes a running cool-down
     void loadCurrentHint();
+    // Removes the temporary files of saves that were cut short; the first step of loadAll.
+    void removeStaleTemporaries();
     // All of the above in the start-up's order.
     void loadAll(std::string_view systemLanguage);
 
@@ -104,13 +128,20 @@ class SaveFiles {
 
     const std::filesystem::path& directory() const { return directory_; }
 
+    // A file's lines as a load reads them: nullopt for a line too long to be a value.
+    using Lines = std::vector<std::optional<std::string>>;
+
   private:
     bool write(const char* file, const std::string& contents);
-    // Reads a file and applies its lines; a missing file runs whenMissing (or writes it from memory).
+    // Reads a file and applies its first `maxLines` lines; a missing file runs whenMissing (or writes it from
+    // memory); an unreadable one is put out of harm's way.
     template <typename Apply, typename WhenMissing>
-    void loadOrElse(const char* file, WhenMissing whenMissing, Apply apply);
+    void loadOrElse(const char* file, std::size_t maxLines, WhenMissing whenMissing, Apply apply);
     template <typename Apply>
-    void load(const char* file, bool (SaveFiles::*save)(), Apply apply);
+    void load(const char* file, bool (SaveFiles::*save)(), std::size_t maxLines, Apply apply);
+    Lines linesOf(const char* file, std::string contents, bool cut, std::size_t maxLines) const;
+    void keepUnreadable(const char* file);
+    void note(const std::string& message) const;
     bool fitsSetting(int setting, const Value& value) const;
     bool hasTables(std::string_view code) const;
     const text::LanguageTables* chosenLanguage() const;
@@ -120,6 +151,7 @@ class SaveFiles {
     std::filesystem::path directory_;
     LanguageLookup findLanguage_;
     std::unique_ptr<SaveWriter> writer_;
+    std::set<std::string> leftAlone_;  // files that stand unreadable in place: never written over
 };
 
 }  // namespace creek

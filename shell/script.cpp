@@ -1,6 +1,7 @@
 #include "shell/script.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -117,11 +118,29 @@ void findDrawn(const platform::Group& group, const std::string& image,
     }
 }
 
-void writeOutput(const std::string& file, const std::string& contents) {
+// Texts the game holds are UTF-8, but a dump must never fail on one that is not: its bad bytes come out as
+// U+FFFD.
+std::string dumped(const json& value) {
+    return value.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+// The folder of an output file is made when it is missing, for state and tree as for screenshot.
+void makeFolderFor(const std::string& file, const char* what) {
+    const auto folder = std::filesystem::path(file).parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) return;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw ScriptError(1, std::string("could not write the ") + what + " " + file + ": no folder " +
+                                 folder.string() + " (" + error.message() + ")");
+}
+
+void writeOutput(const std::string& file, const std::string& contents, const char* what) {
+    makeFolderFor(file, what);
     std::ofstream out(file, std::ios::binary);
     out << contents;
     out.close();
-    if (!out) throw ScriptError(1, "could not write " + file);
+    if (!out) throw ScriptError(1, std::string("could not write the ") + what + " " + file);
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -167,10 +186,10 @@ std::string stateJson(const Game& game) {
     state["time"] = game.engine.now();
     const auto text = game.hud.shownText();
     state["text"] = text ? json(*text) : json(nullptr);
-    return state.dump(2) + "\n";
+    return dumped(state);
 }
 
-std::string treeJson(const Game& game) { return objectJson(*game.engine.stage).dump(2) + "\n"; }
+std::string treeJson(const Game& game) { return dumped(objectJson(*game.engine.stage)); }
 
 std::optional<platform::Point> findImage(const Game& game, const std::string& image) {
     const platform::DisplayObject* found = nullptr;
@@ -185,7 +204,9 @@ Script::Script(Game& game) : game(game) {
     addCommand("wait", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "wait MS");
         const double ms = number(args[0]);
-        if (ms < 0) throw ScriptError(2, "wait needs a time of 0 or more milliseconds");
+        // Beyond an hour of game time a script has surely mistyped: it would run for ages.
+        if (ms < 0 || ms > maxWaitMs)
+            throw ScriptError(2, "wait needs a time from 0 to " + formatNumber(maxWaitMs) + " milliseconds");
         script.game.engine.advance(ms);
     });
     addCommand("tap", [](Script& script, const Args& args) {
@@ -223,15 +244,16 @@ Script::Script(Game& game) : game(game) {
     addCommand("state", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "state FILE");
         script.game.saveFiles.flush();  // the files on the disk match the state written
-        writeOutput(args[0], stateJson(script.game));
+        writeOutput(args[0], stateJson(script.game), "state");
     });
     addCommand("tree", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "tree FILE");
-        writeOutput(args[0], treeJson(script.game));
+        writeOutput(args[0], treeJson(script.game), "tree");
     });
     addCommand("screenshot", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "screenshot FILE");
         auto& engine = script.game.engine;
+        makeFolderFor(args[0], "screenshot");
         if (!engine.backend.screenshot(*engine.stage, args[0]))
             throw ScriptError(1, "could not write the screenshot " + args[0]);
     });
@@ -255,6 +277,7 @@ Script::Script(Game& game) : game(game) {
     addCommand("give", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "give N");
         script.game.updateInventory(wholeNumber(args[0], 1, itemCount));
+        script.giveFrame = script.game.engine.frameCount();
     });
     addCommand("language", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "language CODE");

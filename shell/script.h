@@ -2,7 +2,7 @@
 // headless mode of `creekside --headless --script FILE`, by the project's tests and by bug reports, so the
 // commands and their output stay as they are once they land.
 //
-//   wait MS              advance the clock by MS milliseconds, in whole frames
+//   wait MS              advance the clock by MS milliseconds (at most an hour), in whole frames
 //   tap X Y              a touch began, then ended one frame later, at a design-space point
 //   tap-px X Y           the same at a device pixel
 //   touch PHASE X Y      one touch event (began, moved, ended, cancelled) at a design-space point
@@ -10,10 +10,11 @@
 //   tap-image NAME       a tap at the centre of the topmost visible object drawing the image NAME
 //   state FILE           the game state as JSON
 //   tree FILE            the display tree as JSON
-//   screenshot FILE      the current frame as PNG
+//   screenshot FILE      the current frame as PNG (all three make a missing folder of FILE)
 //   goto SCENE [EFFECT]  director:changeScene(SCENE, EFFECT)
 //   set N VALUE          gameData[N] = VALUE (true, false or a number), then saveGameData()
-//   give N               updateInventory(N)
+//   give N               updateInventory(N); its icon comes in on a later frame, so a select needs a wait
+//                        after it
 //   language CODE        changeLanguage(CODE), one of the twelve codes
 //   select N, tutorial   the heads-up display's commands (shell/hud_script.h)
 //   quit                 stop here
@@ -23,6 +24,7 @@
 // 3 tap-image found no such image; 1 an output file could not be written.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -70,8 +72,12 @@ class Script {
     void tapAt(platform::Point device);
     platform::Point designPoint(const std::string& x, const std::string& y) const;
 
+    static constexpr double maxWaitMs = 3600000;
+
     Game& game;
     bool quitRequested = false;
+    // The frame of the last give: the satchel bar takes the new icon in only on a later frame.
+    std::optional<std::uint64_t> giveFrame;
 
   private:
     std::map<std::string, Command> commands_;

@@ -36,10 +36,9 @@ class Inventorypop18 : public PopUp {
     static constexpr Point rest{-160, -80};
 
     void magnify() {
-        // The glass stays in the satchel: a photograph examined before the bottle rocket is lit would
-        // otherwise leave the rocket's fuse without its glass, and the game could not be finished.
-        game.hud.satchel().deselect();
-        combine({.slots = {{photoMagnified, true}}, .hint = hintExamineSafePhoto});
+        // The glass is used up: the photograph comes out of the safe, and the safe is reached only past the
+        // hornets' nest, so the rocket's fuse and the fire pit have had the glass by then.
+        combine({.used = magnifyingGlass, .slots = {{photoMagnified, true}}, .hint = hintExamineSafePhoto});
         hold([this](Done done) {
             to(lens_, {{Prop::maskX, -140}, {Prop::maskY, -60}, {Prop::maskRotation, 20}},
                {.time = 1500, .ease = Ease::inQuad});

@@ -1,5 +1,6 @@
 #include "platform/system/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,7 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -39,9 +41,37 @@ bool flushToDisk(std::FILE* file) {
 #endif
 }
 
+// The folder's entry for a renamed file reaches the disk only with the folder itself. Windows has no way to
+// flush a folder from here; its renames are written through by the file system.
+bool flushFolder(const std::filesystem::path& folder) {
+#if defined(_WIN32)
+    (void)folder;
+    return true;
+#else
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = fsync(fd) == 0;
+    close(fd);
+    return flushed;
+#endif
+}
+
+WriteInterruption& interruption() {
+    static WriteInterruption hook;
+    return hook;
+}
+
+bool interrupted(const std::filesystem::path& path, WriteStep step) {
+    return interruption() && interruption()(path, step);
+}
+
 }  // namespace
 
-std::optional<std::string> readTextFile(const std::filesystem::path& path, ReadFailure* failure) {
+void setWriteInterruption(WriteInterruption hook) { interruption() = std::move(hook); }
+
+std::optional<std::string> readTextFile(const std::filesystem::path& path, ReadFailure* failure,
+                                        std::size_t maxBytes, bool* cut) {
+    if (cut) *cut = false;
     auto fail = [failure](ReadFailure why) -> std::optional<std::string> {
         if (failure) *failure = why;
         return std::nullopt;
@@ -57,8 +87,12 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path, ReadF
     std::string contents;
     char buffer[4096];
     std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) contents.append(buffer, count);
+    while (contents.size() < maxBytes &&
+           (count = std::fread(buffer, 1, std::min(sizeof buffer, maxBytes - contents.size()), file.get())) > 0)
+        contents.append(buffer, count);
     if (std::ferror(file.get())) return fail(ReadFailure::unreadable);
+    // Full up: one byte more says whether the file goes on.
+    if (cut && contents.size() >= maxBytes) *cut = std::fgetc(file.get()) != EOF;
     if (failure) *failure = ReadFailure::none;
     return contents;
 }
@@ -83,11 +117,15 @@ bool writeTextFileAtomically(const std::filesystem::path& path, std::string_view
             return false;
         }
     }
+    if (interrupted(path, WriteStep::temporaryWritten)) return false;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
         return false;
     }
+    if (interrupted(path, WriteStep::renamed)) return false;
+    // The new file is in place either way; a folder that cannot be flushed only loses the durability.
+    flushFolder(path.parent_path());
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -95,6 +97,25 @@ TEST_F(HeadlessPlay, ALanguageGivenAtLaunchIsTakenOnASavedGameToo) {
     const auto state = nlohmann::json::parse(read(out));
     EXPECT_EQ(state["userSettings"][4], "de");
     EXPECT_EQ(satchel(state), std::vector<std::string>{"Dose Katzenfutter *16*"});
+}
+
+// A folder given for a file, or a file for a folder: a message and status 2, not a run that saves nothing.
+TEST_F(HeadlessPlay, AFolderForAFileOrAFileForAFolderStopsTheRun) {
+    std::filesystem::create_directories(dir / "scripts");
+    std::ofstream(dir / "saves") << "not a folder";
+    std::ofstream(dir / "play.txt") << "wait 10\n";
+    const auto run = [this](const std::filesystem::path& data, const std::filesystem::path& script) {
+        const std::string command = std::string("\"") + CREEKSIDE + "\" --headless --data-dir \"" +
+                                    data.string() + "\" --script \"" + script.string() + "\" 2> \"" +
+                                    (dir / "errors.txt").string() + "\"";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run(dir / "documents", dir / "scripts"), 2);
+    EXPECT_NE(read(dir / "errors.txt").find("is a folder, not a file"), std::string::npos);
+    EXPECT_EQ(run(dir / "saves", dir / "play.txt"), 2);
+    EXPECT_NE(read(dir / "errors.txt").find("is not a folder"), std::string::npos);
+    EXPECT_EQ(run(dir / "documents", dir / "play.txt"), 0) << read(dir / "errors.txt");
 }
 
 TEST_F(HeadlessPlay, TheTreeShowsTheLayers) {

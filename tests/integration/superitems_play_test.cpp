@@ -51,10 +51,10 @@ TEST_F(SuperItemPlay, TheSimplePopUpsAreSolvedFromTheSatchel) {
         // Cat food: the opener leaves only when the lid has settled.
         give({70, 71}) + open(70) + use(71) + "wait 5000\nstate OUT/canopening.json\nwait 400\n" +
         "state OUT/can.json\n" +
-        // Old photograph: magnified, the glass kept.
+        // Old photograph: magnified, the glass used up.
         give({77, 3}) + open(77) + use(3) + "wait 3600\nstate OUT/photo.json\n" +
         // Piece of wood: a line whatever is selected.
-        give({76}) + open(76) + use(3) + "state OUT/wood.json\n" +
+        give({76}) + open(76) + use(62) + "state OUT/wood.json\n" +
         // Field guide: into the journal.
         give({13}) + open(13) + tapMiddle + "wait 1200\nstate OUT/guide.json\n";
     ASSERT_EQ(play(script), 0) << read("errors.txt");
@@ -96,14 +96,13 @@ TEST_F(SuperItemPlay, TheSimplePopUpsAreSolvedFromTheSatchel) {
     EXPECT_TRUE(slot(photo, 241));
     EXPECT_TRUE(solved(photo, 21));
     const auto photoSatchel = satchel(photo);
-    EXPECT_EQ(photoSatchel.size(), 7u);
+    EXPECT_EQ(photoSatchel.size(), 6u);
     EXPECT_EQ(photoSatchel[5], "old photograph *18$*");
-    EXPECT_EQ(photoSatchel[6], "magnifying glass");
     EXPECT_EQ(photo["currentInv"], "");
 
     const auto wood = state("wood");
     EXPECT_TRUE(wood["text"].is_string());
-    EXPECT_EQ(satchel(wood).size(), 8u);
+    EXPECT_EQ(satchel(wood).size(), 7u);
 
     const auto guide = state("guide");
     EXPECT_TRUE(slot(guide, 38));

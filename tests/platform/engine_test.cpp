@@ -34,6 +34,51 @@ TEST_F(EngineLoopTest, EachFrameRunsItsStepsInOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"input", "timer", "motion", "frame", "sprite", "audio"}));
 }
 
+// A control parked beside the picture, as the heads-up display parks its buttons while they are out, and a
+// drag handle on screen: what lies outside the picture is reached only by a drag that began on screen.
+TEST_F(EngineLoopTest, PointsOutsideThePictureReachNothing) {
+    std::vector<std::string> heard;
+    auto parked = display.newRect(stage, -20, 300, 60, 60);  // reaches 10 px onto the screen
+    parked->setTouchListener([&](const TouchEvent& e) {
+        heard.push_back("parked " + std::to_string(static_cast<int>(e.phase)));
+        return true;
+    });
+    auto handle = display.newRect(stage, 500, 300, 60, 60);
+    handle->setTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::began) engine.input.setFocus(handle.get(), e.id);
+        heard.push_back("handle " + std::to_string(static_cast<int>(e.phase)) + " at " +
+                        std::to_string(static_cast<int>(e.x)));
+        return true;
+    });
+    int moves = 0;
+    engine.input.addMouseListener([&](float, float) { ++moves; });
+    const auto touch = [&](TouchPhase phase, float x, float y, int id = 0) {
+        engine.queueTouch(phase, x, y, id);
+        engine.advance(frameMs);
+    };
+
+    for (const auto& [x, y] : {std::pair{-20.f, 300.f}, {960.f, 300.f}, {500.f, -1.f}, {500.f, 640.f}}) {
+        touch(TouchPhase::began, x, y);
+        touch(TouchPhase::moved, x, y);
+        touch(TouchPhase::ended, x, y);
+        engine.queueMouseMove(x, y);
+        engine.advance(frameMs);
+    }
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(moves, 0);
+
+    touch(TouchPhase::began, 5, 300);  // the part on screen still answers
+    touch(TouchPhase::ended, 5, 300);
+    EXPECT_EQ(heard.size(), 2u);
+    heard.clear();
+
+    touch(TouchPhase::began, 500, 300, 1);  // a drag past the edge stays with its holder
+    touch(TouchPhase::moved, -20, 300, 1);
+    touch(TouchPhase::ended, -20, 300, 1);
+    touch(TouchPhase::moved, -20, 300, 1);  // and once it ended, nothing more
+    EXPECT_EQ(heard, (std::vector<std::string>{"handle 0 at 500", "handle 1 at -20", "handle 2 at -20"}));
+}
+
 TEST_F(EngineLoopTest, AdvanceRunsWholeFrames) {
     engine.advance(1000);
     EXPECT_EQ(engine.frameCount(), 60u);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "platform/sdl/library_leaks.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace platform {
@@ -35,7 +38,12 @@ TEST(FitRect, ScalesThePictureIntoTheWindowWithBars) {
 
 // A size larger than the screen still opens the whole window on it (the picture keeps its size, scaled).
 TEST(Window, LargerThanTheScreenStaysOnTheScreen) {
-    SdlBackend backend({.deviceSize = Size{4000, 1800}});
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto owned = ignoringLibraryLeaks([] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{4000, 1800}, .audio = false});
+    });
+    SdlBackend& backend = *owned;
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
     int x = 0, y = 0, w = 0, h = 0;
@@ -48,9 +56,63 @@ TEST(Window, LargerThanTheScreenStaysOnTheScreen) {
     EXPECT_EQ(backend.deviceSize().width, 4000);
 }
 
+// A click in a bar beside the picture reaches nothing, not even a control parked just off the picture's edge;
+// a click on the picture does.
+TEST(Window, ClicksInTheBarsReachNothing) {
+    // The software renderer: the mapping is the same, and no GL driver is loaded for it. The X libraries
+    // that SDL loads and unloads keep a few allocations of their own.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto owned = ignoringLibraryLeaks([] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{900, 600}, .audio = false});
+    });
+    SdlBackend& backend = *owned;
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    if (!window) window = SDL_GetKeyboardFocus();
+    ASSERT_NE(window, nullptr);
+    ignoringLibraryLeaks([window] {
+        SDL_SetWindowSize(window, 1200, 600);  // bars of 150 on either side
+        for (int i = 0; i < 20; ++i) SDL_PumpEvents();
+    });
+    const Point inBar = backend.toDevice(60, 300);
+    if (inBar.x >= 0) GTEST_SKIP() << "the display did not resize the window";
+
+    System system;
+    Engine engine(backend, system, backend.deviceSize());
+    std::vector<float> heard;
+    auto parked = engine.display.newRect(engine.stage.get(), -100, 300, 300, 600);  // up to x 50 on screen
+    parked->setTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::began) heard.push_back(e.x);
+        return true;
+    });
+    const auto click = [&](int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = SDL_GetWindowID(window);
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+            SDL_PushEvent(&event);
+        }
+        ignoringLibraryLeaks([&engine] { engine.runFrame(); });
+    };
+    click(60, 300);
+    EXPECT_TRUE(heard.empty());
+    click(170, 300);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0], 20, 1);
+}
+
 // A picture that shows nothing new is not drawn again; a change, or a fullscreen switch, draws it.
 TEST(Window, DrawsOnlyWhenThePictureChanges) {
-    SdlBackend backend({.deviceSize = Size{320, 200}, .audio = false});
+    // OpenGL, so that the see-through group is drawn through a kept layer.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto owned = ignoringLibraryLeaks([] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{320, 200}, .audio = false});
+    });
+    SdlBackend& backend = *owned;
     Display display(backend.images(), backend.textMetrics());
     auto root = Group::create();
     auto group = display.newGroup(root.get());
@@ -60,25 +122,29 @@ TEST(Window, DrawsOnlyWhenThePictureChanges) {
     a->tint = {1, 0, 0, 1};
     auto b = display.newRect(group.get(), 20, 0, 80, 60);
     b->tint = {0, 0, 1, 1};
-    backend.present(*root);
-    backend.present(*root);
+    const auto present = [&] { ignoringLibraryLeaks([&] { backend.present(*root); return 0; }); };
+    present();
+    present();
     EXPECT_EQ(backend.framesDrawn(), 1u);
     b->tint = {0, 1, 0, 1};
-    backend.present(*root);
+    present();
     EXPECT_EQ(backend.framesDrawn(), 2u);
 
     // Across a fullscreen switch the kept layer still draws what a fresh one does.
-    backend.toggleFullscreen();
-    backend.present(*root);
+    ignoringLibraryLeaks([&] { backend.toggleFullscreen(); return 0; });
+    present();
     EXPECT_EQ(backend.framesDrawn(), 3u);
-    SurfacePtr kept = backend.renderer().readFrame();
+    SurfacePtr kept = ignoringLibraryLeaks([&] { return backend.renderer().readFrame(); });
     backend.renderer().forgetLayers();
-    ASSERT_TRUE(backend.renderer().renderFrame(*root, backend.deviceSize(), 0));
-    SurfacePtr fresh = backend.renderer().readFrame();
+    SurfacePtr fresh = ignoringLibraryLeaks([&] {
+        backend.renderer().renderFrame(*root, backend.deviceSize(), 0);
+        return backend.renderer().readFrame();
+    });
     ASSERT_TRUE(kept && fresh);
     ASSERT_EQ(kept->h * kept->pitch, fresh->h * fresh->pitch);
     EXPECT_EQ(std::memcmp(kept->pixels, fresh->pixels, static_cast<std::size_t>(kept->h * kept->pitch)), 0);
-    backend.toggleFullscreen();
+    ignoringLibraryLeaks([&] { backend.toggleFullscreen(); return 0; });
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 }  // namespace

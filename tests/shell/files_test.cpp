@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <tuple>
+
 #include "tests/shell/temp_dir.h"
 
 namespace {
@@ -27,6 +29,18 @@ TEST(Files, ReadTellsMissingFromUnreadable) {
     std::filesystem::create_directory(dir / "folder.txt");
     EXPECT_EQ(readTextFile(dir / "folder.txt", &failure), std::nullopt);
     EXPECT_EQ(failure, ReadFailure::unreadable);
+}
+
+TEST(Files, ReadStopsAtItsBoundAndSaysSo) {
+    creek::test::TempDir dir;
+    dir.write("saved.txt", "0123456789");
+    bool cut = false;
+    for (const auto& [bound, contents, wasCut] :
+         {std::tuple{std::size_t{4}, "0123", true}, {std::size_t{10}, "0123456789", false},
+          {std::size_t{11}, "0123456789", false}, {std::size_t{0}, "", true}}) {
+        EXPECT_EQ(readTextFile(dir / "saved.txt", nullptr, bound, &cut), contents) << bound;
+        EXPECT_EQ(cut, wasCut) << bound;
+    }
 }
 
 TEST(Files, FileWithoutReadPermissionIsUnreadable) {

@@ -191,6 +191,7 @@ class HudButtons : public HudTest {
     // A super item's icon tapped on the open bar, its pop-up zoomed in.
     void openPopUp(int item) {
         give({item});
+        advance(layout().barMoveMs);  // the bar is up on screen
         tap(satchel().icons().back()->hitArea());
         advance(1600);
     }
@@ -248,6 +249,32 @@ TEST_F(HudButtons, MapAndHintButtonsWorkOnlyRaisedAndAlwaysTakeTheTouch) {
     openBar();
     tap(*hud().hintTimer().base);
     EXPECT_EQ(t.director().sceneName(), "hints");
+}
+
+// Controls out of play take no touches: hidden ones let them through to the scene, parked ones lie where
+// no touch can reach.
+TEST_F(HudButtons, HiddenAndParkedControlsTakeNoTouches) {
+    play("kv_closeup_thing");
+    int sceneTaps = 0;
+    auto spot = t.engine->display.newRect(t.director().currentScene()->view.get(), 480, 320, 1440, 726);
+    spot->isVisible = false;
+    spot->isHitTestable = true;
+    spot->setTouchListener([&](const platform::TouchEvent& e) {
+        sceneTaps += e.phase == platform::TouchPhase::began;
+        return true;
+    });
+    openBar();  // in a close-up the map and hint buttons hide, tucked behind the satchel
+    ASSERT_FLOAT_EQ(hud().hintTimer().button->alpha, 0);
+    const float rm = game().retinaMultiplier;
+    tapAt({hud().hintTimer().button->x + 10, layout().hintYTucked - 50 * rm});
+    EXPECT_EQ(sceneTaps, 1);
+
+    // Menu mode parks the satchel left of the screen, where a window's bar may show.
+    hud().changeHUDfromGameToMenu();
+    advance(400);
+    ASSERT_LT(satchel().button->contentBounds().xMin, 0);
+    tapAt(centreOf(*satchel().button));
+    EXPECT_FALSE(satchel().isOpen());
 }
 
 TEST_F(HudButtons, MapButtonClosesTheFieldGuidesCoverSoItsCloseButtonReturns) {

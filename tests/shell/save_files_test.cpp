@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/system/files.h"
 
 #include "shell/hints.h"
 #include "shell/items.h"
@@ -63,6 +69,11 @@ class SaveFilesTest : public ::testing::Test {
         files->isKnownScene = [](const std::string& name) {
             return name.starts_with("kv_") || (name.starts_with("journal_page") && name.size() <= 14);
         };
+        files->log = [this](const std::string& line) { logged.push_back(line); };
+    }
+    bool wasLogged(const std::string& part) const {
+        return std::any_of(logged.begin(), logged.end(),
+                           [&part](const std::string& line) { return line.find(part) != std::string::npos; });
     }
     void launch(std::string_view systemLanguage = "en-US") {
         start();
@@ -83,6 +94,7 @@ class SaveFilesTest : public ::testing::Test {
     std::unique_ptr<SaveFiles> files;
     int countdownsStarted = 0;
     int satchelRebuilds = 0;
+    std::vector<std::string> logged;
 };
 
 std::vector<std::string> defaultGameDataLines() {
@@ -162,7 +174,8 @@ TEST_F(SaveFilesTest, RelaunchReadsBackEveryValueAsItsKind) {
     game->userSettings[lastRoomScene] = "kv_creek1";
     game->userSettings[journalPageIndex] = 4;
     game->gameData[fireLit] = true;
-    game->gameData[mushroomPosition(3)] = 10;
+    game->gameData[mushroomPosition(3)] = 10;  // swapped with mushroom 7
+    game->gameData[mushroomPosition(7)] = 5;
     game->gameData[castImprint2Angle] = -17;
     game->gameData[reservedSlot254] = true;
     game->inv.push_back(en(geocacheCanister));
@@ -208,7 +221,7 @@ TEST_F(SaveFilesTest, DamagedFilesLoadWithoutCrashAndKeepDefaults) {
     slots.push_back("true");   // 20: a number slot
     slots.push_back("2.5");    // 21: not whole
     slots.push_back("11");     // 22: beyond the ten positions
-    slots.push_back(" 4 \r");  // 23: fine
+    slots.push_back(" 4 \r");  // 23: a position, but the one mushroom 8 holds
     dir.write("gamedata.txt", lines(slots));
     dir.write("inventory.txt", lines({en(hatchet), "nonsense *99*", "", en(hatchet) + " ", en(catFood)}));
     dir.write("journalpages.txt", lines({"page1", "../../x"}));
@@ -232,10 +245,9 @@ TEST_F(SaveFilesTest, DamagedFilesLoadWithoutCrashAndKeepDefaults) {
 
     EXPECT_EQ(game->gameData[fireLit], true);
     for (int slot : {2, 3, 4, 5}) EXPECT_EQ(game->gameData[slot], false) << slot;
-    EXPECT_EQ(game->gameData[mushroomPosition(1)], 3);
-    EXPECT_EQ(game->gameData[mushroomPosition(2)], 7);
-    EXPECT_EQ(game->gameData[mushroomPosition(3)], 5);
-    EXPECT_EQ(game->gameData[mushroomPosition(4)], 4);
+    // Two mushrooms in position 4: the display starts over.
+    for (int i = 1; i <= mushroomPositionCount; ++i)
+        EXPECT_EQ(game->gameData[mushroomPosition(i)], GameState::defaultGameData()[mushroomPosition(i)]);
     EXPECT_EQ(game->gameData[boxTrapDown], true);  // beyond the short file
 
     EXPECT_EQ(game->inv, (OneBasedList<std::string>{en(hatchet), en(catFood)}));
@@ -271,6 +283,187 @@ TEST_F(SaveFilesTest, BinaryGarbageAndEmptyFilesLoadAsDefaults) {
     }
 }
 
+// What each file can be damaged into, and the one thing its load then does. Every case starts from the
+// files of a first launch, replaces one of them and launches again.
+TEST_F(SaveFilesTest, DamagedInputsLoadOnlyWhatTheirSlotsCanHold) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string longLine(SaveFiles::maxLineBytes + 1, 'x');
+    std::vector<std::string> settings = {"true", "0.25", "0.75", "kv_creek1", "en", "3", "1", "14", "nil"};
+    const auto settingsWith = [&settings](int setting, const std::string& line) {
+        auto changed = settings;
+        changed[static_cast<std::size_t>(setting - 1)] = line;
+        return lines(changed);
+    };
+    const auto slotsWith = [](std::initializer_list<std::pair<int, std::string>> changes) {
+        auto slots = defaultGameDataLines();
+        for (const auto& [slot, line] : changes) slots[static_cast<std::size_t>(slot - 1)] = line;
+        return lines(slots);
+    };
+    const auto repeated = [](const std::string& line, std::size_t times) {
+        std::string contents;
+        for (std::size_t i = 0; i < times; ++i) contents += line + "\n";
+        return contents;
+    };
+    const auto defaults = GameState::defaultUserSettings();
+    const auto defaultSlots = GameState::defaultGameData();
+
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string contents;
+        std::function<void(const GameState&)> check;
+    };
+    const Case cases[] = {
+        {"settings cut short", "userdata.txt", "true\n0.2",
+         [&](const GameState& g) {
+             EXPECT_EQ(g.userSettings[continueAvailable], true);
+             EXPECT_EQ(g.userSettings[musicVolume], 0.2);
+             EXPECT_EQ(g.userSettings[lastRoomScene], defaults[lastRoomScene]);
+         }},
+        {"a volume of the wrong kind", "userdata.txt", settingsWith(2, "loud"),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.userSettings[musicVolume], 0.5);
+             EXPECT_EQ(g.userSettings[soundVolume], 0.75);
+         }},
+        {"volumes out of range", "userdata.txt", settingsWith(2, "1.5"),
+         [&](const GameState& g) { EXPECT_EQ(g.userSettings[musicVolume], 0.5); }},
+        {"a negative volume", "userdata.txt", settingsWith(3, "-0.1"),
+         [&](const GameState& g) { EXPECT_EQ(g.userSettings[soundVolume], 0.1); }},
+        {"the largest whole number as the map tile", "userdata.txt", settingsWith(8, "2147483647"),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.userSettings[mapTile], 5);
+             EXPECT_EQ(g.userSettings[journalPageIndex], 3);
+         }},
+        {"a map tile off the grid", "userdata.txt", settingsWith(8, "100"),
+         [&](const GameState& g) { EXPECT_EQ(g.userSettings[mapTile], 5); }},
+        {"the guard that is always 1", "userdata.txt", settingsWith(7, "7"),
+         [&](const GameState& g) { EXPECT_EQ(g.userSettings[continueHudGuard], 1); }},
+        {"a stray byte in the spare setting", "userdata.txt", settingsWith(9, "ni\xffl"),
+         [&](const GameState& g) { EXPECT_EQ(g.userSettings[spareSetting9], "ni\xEF\xBF\xBDl"); }},
+        {"a cut sequence and an overlong one", "userdata.txt", settingsWith(9, "\xC3 \xC0\xAF \xE2\x82"),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.userSettings[spareSetting9],
+                       "\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD");
+         }},
+        {"real UTF-8 stays as it is", "userdata.txt", settingsWith(9, "b\xC3\xA6r \xE2\x82\xAC \xF0\x9F\x90\x88"),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.userSettings[spareSetting9], "b\xC3\xA6r \xE2\x82\xAC \xF0\x9F\x90\x88");
+         }},
+        {"a byte-order mark", "userdata.txt", bom + lines(settings),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.userSettings[continueAvailable], true);
+             EXPECT_EQ(g.userSettings[mapTile], 14);
+         }},
+        {"a line too long to be a value", "userdata.txt", settingsWith(9, longLine),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.userSettings[spareSetting9], "nil");
+             EXPECT_EQ(g.userSettings[continueAvailable], true);
+         }},
+        {"two mushrooms in one place", "gamedata.txt", slotsWith({{1, "true"}, {20, "7"}}),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.gameData[fireLit], true);
+             for (int i = 1; i <= mushroomPositionCount; ++i)
+                 EXPECT_EQ(g.gameData[mushroomPosition(i)], defaultSlots[mushroomPosition(i)]);
+         }},
+        {"mushrooms swapped", "gamedata.txt", slotsWith({{20, "7"}, {21, "3"}}),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.gameData[mushroomPosition(1)], 7);
+             EXPECT_EQ(g.gameData[mushroomPosition(2)], 3);
+         }},
+        {"numbered slots out of range", "gamedata.txt",
+         slotsWith({{topPhotoNumber, "7"}, {castImprint1, "2147483647"}, {tunnelEntryPipe, "-1"}}),
+         [&](const GameState& g) {
+             for (int slot : {topPhotoNumber, castImprint1, tunnelEntryPipe})
+                 EXPECT_EQ(g.gameData[slot], defaultSlots[slot]) << slot;
+         }},
+        {"a file past the size bound", "gamedata.txt",
+         slotsWith({{fireLit, "true"}}) + std::string(SaveFiles::maxFileBytes, '7'),
+         [&](const GameState& g) { EXPECT_EQ(g.gameData[fireLit], true); }},
+        {"a satchel of a million lines", "inventory.txt", repeated(en(hatchet), 1000000),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.inv.size(), itemCount);
+             EXPECT_EQ(g.inv[1], en(hatchet));
+         }},
+        {"a satchel line too long", "inventory.txt", lines({en(catFood), longLine, en(bugle)}),
+         [&](const GameState& g) { EXPECT_EQ(g.inv, (OneBasedList<std::string>{en(catFood), en(bugle)})); }},
+        {"an item cut at the size bound", "inventory.txt",
+         std::string(SaveFiles::maxFileBytes - 3, '\n') + en(hatchet),
+         [&](const GameState& g) { EXPECT_TRUE(g.inv.empty()); }},
+        {"twelve journal pages", "journalpages.txt", lines({"page1", "page2", "page3", "page4", "page5", "page6",
+                                                             "page7", "page8", "page9", "page10", "page11",
+                                                             "page9"}),
+         [&](const GameState& g) { EXPECT_EQ(g.unlockedJournalPages, GameState::defaultJournalPages()); }},
+        {"tiles off the grid and repeated", "maplocations.txt",
+         lines({"3", "2147483647", "0", "-5", "100", "14", "3", "99"}),
+         [&](const GameState& g) { EXPECT_EQ(g.unlockedMapLocations, (OneBasedList<int>{3, 14, 99})); }},
+        {"more tiles than the grid has", "maplocations.txt", repeated("3", 100) + "14\n",
+         [&](const GameState& g) { EXPECT_EQ(g.unlockedMapLocations, (OneBasedList<int>{3})); }},
+        {"more hint states than hints", "removedhints.txt", repeated("0", 1000),
+         [&](const GameState& g) {
+             EXPECT_EQ(g.removedHints, OneBasedList<int>(std::vector<int>(hintCount, 0)));
+         }},
+        {"a cool-down longer than the hint delay", "hinttimeremaining.txt", "2147483647",
+         [&](const GameState& g) {
+             EXPECT_EQ(g.hintTimeRemaining, 0);
+             EXPECT_FALSE(g.hintIsDecrementing);
+         }},
+        {"a hint beyond the table", "currenthint.txt", "45",
+         [&](const GameState& g) { EXPECT_EQ(g.currentHint, 1); }},
+        {"a current hint after a byte-order mark", "currenthint.txt", bom + "7",
+         [&](const GameState& g) { EXPECT_EQ(g.currentHint, 7); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove_all(entry.path());
+        launch();
+        dir.write(c.file, c.contents);
+        launch();
+        c.check(*game);
+    }
+    EXPECT_TRUE(wasLogged("inventory.txt has more lines than its 77 values; the rest is dropped"));
+    EXPECT_TRUE(wasLogged("gamedata.txt is larger than 262144 bytes; the rest is dropped"));
+    EXPECT_TRUE(wasLogged("line 9 of userdata.txt is longer than 1024 bytes; it is dropped"));
+}
+
+TEST_F(SaveFilesTest, UnreadableFileIsKeptAsideOnceAndTheGameSavesAfresh) {
+    launch();
+    game->gameData[hatchetTaken] = true;
+    files->saveGameData();
+    const auto saved = dir.read("gamedata.txt");
+    // A file the game cannot read: without read permission, or (for a test run as root) a pipe, which the
+    // load must not even open.
+    const auto makeUnreadable = [this](const char* file) {
+        if (geteuid() == 0) {
+            std::filesystem::remove(dir / file);
+            ASSERT_EQ(mkfifo((dir / file).c_str(), 0600), 0);
+        } else {
+            std::filesystem::permissions(dir / file, std::filesystem::perms::none);
+        }
+    };
+    makeUnreadable("gamedata.txt");
+    launch();
+    EXPECT_EQ(game->gameData, GameState::defaultGameData());
+    EXPECT_TRUE(wasLogged("gamedata.txt cannot be read; it is kept as gamedata.txt.unreadable"));
+    ASSERT_TRUE(dir.exists("gamedata.txt.unreadable"));
+    EXPECT_FALSE(dir.exists("gamedata.txt"));
+    // Play goes on and saves as usual, beside the copy.
+    game->gameData[bugleTaken] = true;
+    EXPECT_TRUE(files->saveGameData());
+    launch();
+    EXPECT_TRUE(game->gameData[bugleTaken]);
+
+    // A second unreadable file keeps the first copy and takes the next name.
+    makeUnreadable("gamedata.txt");
+    launch();
+    EXPECT_TRUE(dir.exists("gamedata.txt.unreadable"));
+    EXPECT_TRUE(dir.exists("gamedata.txt.unreadable.2"));
+    if (geteuid() != 0) {
+        std::filesystem::permissions(dir / "gamedata.txt.unreadable", std::filesystem::perms::owner_read);
+        EXPECT_EQ(dir.read("gamedata.txt.unreadable"), saved);
+    }
+}
+
 TEST_F(SaveFilesTest, UnreadableSaveFileIsNeitherReadNorOverwritten) {
     launch();
     // A folder where a file should be: it exists, but cannot be read (as with a permission problem).
@@ -281,8 +474,10 @@ TEST_F(SaveFilesTest, UnreadableSaveFileIsNeitherReadNorOverwritten) {
     launch("de-DE");
     EXPECT_EQ(game->userSettings, GameState::defaultUserSettings());  // not the system language either
     EXPECT_EQ(game->gameData, GameState::defaultGameData());
-    for (const char* file : {"userdata.txt", "gamedata.txt", "inventory.txt", "removedhints.txt"})
+    for (const char* file : {"userdata.txt", "gamedata.txt", "inventory.txt", "removedhints.txt"}) {
         EXPECT_TRUE(std::filesystem::is_directory(dir / file / "keep")) << file;
+        EXPECT_TRUE(wasLogged(std::string(file) + " is a folder, not a file; it is left alone")) << file;
+    }
     // Later saves fail quietly and the game goes on.
     game->gameData[fireLit] = true;
     EXPECT_FALSE(files->saveGameData());
@@ -344,6 +539,48 @@ TEST_F(SaveFilesTest, CrashBeforeTheRenameKeepsTheSavedGame) {
     EXPECT_TRUE(files->saveGameData());
     launch();
     EXPECT_TRUE(game->gameData[bugleTaken]);
+}
+
+TEST_F(SaveFilesTest, StartUpRemovesOnlyTheGamesOwnStaleTemporaries) {
+    launch();
+    dir.write("gamedata.txt.tmp", "true\nfal");
+    dir.write("currenthint.txt.tmp", "");
+    dir.write("notes.txt.tmp", "the player's own");
+    std::filesystem::create_directory(dir / "inventory.txt.tmp");
+    launch();
+    EXPECT_FALSE(dir.exists("gamedata.txt.tmp"));
+    EXPECT_FALSE(dir.exists("currenthint.txt.tmp"));
+    EXPECT_TRUE(dir.exists("notes.txt.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "inventory.txt.tmp"));
+    EXPECT_TRUE(wasLogged("removed gamedata.txt.tmp, left by a save that was cut short"));
+}
+
+// A kill at each step of a save, played by stopping the write there: the old file or the new one stands
+// whole, and the next launch tidies the rest away.
+TEST_F(SaveFilesTest, KillDuringASaveLeavesTheOldOrTheNewFileWhole) {
+    launch();
+    game->gameData[hatchetTaken] = true;
+    ASSERT_TRUE(files->saveGameData());
+    const auto old = dir.read("gamedata.txt");
+    for (const auto step : {platform::WriteStep::temporaryWritten, platform::WriteStep::renamed}) {
+        platform::setWriteInterruption(
+            [step](const std::filesystem::path& path, platform::WriteStep at) {
+                return at == step && path.filename() == "gamedata.txt";
+            });
+        game->gameData[bugleTaken] = true;
+        files->saveGameData();
+        platform::setWriteInterruption({});
+        const bool renamed = step == platform::WriteStep::renamed;
+        EXPECT_EQ(dir.exists("gamedata.txt.tmp"), !renamed);
+
+        launch();
+        EXPECT_FALSE(dir.exists("gamedata.txt.tmp"));
+        EXPECT_TRUE(game->gameData[hatchetTaken]);
+        EXPECT_EQ(game->gameData[bugleTaken].boolean(), renamed);
+        if (!renamed) {
+            EXPECT_EQ(dir.read("gamedata.txt"), old);
+        }
+    }
 }
 
 TEST_F(SaveFilesTest, MapLocationIsRecordedOnceButTheTileAlwaysSaved) {

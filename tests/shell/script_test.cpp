@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
 #include <sstream>
 
 #include "shell_fixture.h"
@@ -65,6 +66,9 @@ TEST_F(ScriptTest, StopsAtABadLineWithItsStatus) {
           Case{"touch pressed 1 2\n", 2, "play.txt:1:"}, Case{"set 255 true\n", 2, "play.txt:1:"},
           Case{"set 1 4\n", 2, "play.txt:1:"}, Case{"set 20 true\n", 2, "play.txt:1:"},
           Case{"give 78\n", 2, "play.txt:1:"}, Case{"quit now\n", 2, "play.txt:1:"},
+          Case{"wait 3600001\n", 2, "play.txt:1:"}, Case{"wait 1e300\n", 2, "play.txt:1:"},
+          Case{"wait inf\n", 2, "play.txt:1:"}, Case{"wait nan\n", 2, "play.txt:1:"},
+          Case{"give 13\nselect 13\n", 2, "play.txt:2:"},
           Case{"\n\ntap-image images/nothing.png\n", 3, "play.txt:3:"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(run(c.text), c.status);
@@ -106,6 +110,29 @@ TEST_F(ScriptTest, TapsReachTheSceneThroughTheFit) {
     EXPECT_NEAR(touches[0].second.y, 540, 0.01);
     image->isVisible = false;
     EXPECT_EQ(run("tap-image images/start_btn_up.png\n"), 3);
+}
+
+TEST_F(ScriptTest, OutputsMakeTheirMissingFolderAlike) {
+    for (const char* command : {"state", "tree"}) {
+        const auto file = t.dir / (std::string("new/") + command + "/out.json");
+        EXPECT_EQ(run(std::string(command) + " " + file.string() + "\n"), 0) << errors.str();
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << command;
+    }
+    // A folder that cannot be made: a file stands in its place.
+    t.dir.write("taken", "");
+    for (const char* command : {"state", "tree", "screenshot"}) {
+        EXPECT_EQ(run(std::string(command) + " " + (t.dir / "taken/out").string() + "\n"), 1) << command;
+        EXPECT_NE(errors.str().find("no folder"), std::string::npos) << errors.str();
+    }
+}
+
+// The one free text of the save files, and any text on screen, may hold bytes that are not UTF-8.
+TEST_F(ScriptTest, DumpsNeverFailOnText) {
+    auto label = t.engine->display.newText(t.engine->stage.get(), "caf\xE9", 0, 0, "", 10);
+    t.game->userSettings[spareSetting9] = "ni\xffl";
+    EXPECT_NO_THROW(nlohmann::json::parse(treeJson(*t.game)));
+    EXPECT_EQ(state()["userSettings"][8], "ni\xEF\xBF\xBDl");
+    label->removeSelf();
 }
 
 TEST_F(ScriptTest, TreeNamesTheLayers) {

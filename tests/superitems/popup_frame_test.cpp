@@ -84,12 +84,11 @@ TEST_F(PopUpFrameTest, EachSimpleCombinationLeavesItsSatchelSlotsAndHint) {
          0,
          2000},
         {"can opened", 16, catFood, canOpener, {hatchet, openedCatFood}, catFoodOpened, 0, 5300},
-        // The glass is still needed for the rocket's fuse, so it stays.
         {"photograph under the glass",
          18,
          oldPhotograph,
          magnifyingGlass,
-         {hatchet, oldPhotograph, magnifyingGlass},
+         {hatchet, oldPhotograph},
          photoMagnified,
          hintExamineSafePhoto,
          3500},
@@ -141,7 +140,9 @@ TEST_F(PopUpFrameTest, ThePorcupineShakesWhileShutAndGivesUpItsKeyToAnyTap) {
     EXPECT_TRUE(shows(35));
 }
 
-TEST_F(PopUpFrameTest, ThePhotographsIconShowsItMagnifiedOnceTheGlassIsAtRestAndItReopensSo) {
+// The glass leaves the satchel as it goes onto the photograph; the bar's redraw after it already finds the
+// photograph magnified, and so does the icon's own update when the glass is at rest.
+TEST_F(PopUpFrameTest, ThePhotographsIconShowsItMagnifiedOnceTheGlassHasLeftAndItReopensSo) {
     give({oldPhotograph, magnifyingGlass});
     open(oldPhotograph);
     select(magnifyingGlass);
@@ -151,13 +152,15 @@ TEST_F(PopUpFrameTest, ThePhotographsIconShowsItMagnifiedOnceTheGlassIsAtRestAnd
         EXPECT_EQ(icon.entry(), entry(oldPhotograph));
         return dynamic_cast<const platform::Group&>(icon.art()).child(1)->isVisible;
     };
-    wait(3400);
-    EXPECT_FALSE(magnifiedIcon());
-    wait(200);
+    wait(100);
+    EXPECT_FALSE(holds(magnifyingGlass));
+    EXPECT_EQ(game->hud.satchel().icons().size(), 1u);
+    EXPECT_TRUE(magnifiedIcon());
+    wait(3500);
+    EXPECT_EQ(busy(), 0);
     EXPECT_TRUE(magnifiedIcon());
     closePopUp();
     open(oldPhotograph);
-    select(magnifyingGlass);
     tap({0, 0});
     EXPECT_TRUE(shows(150));
     EXPECT_EQ(busy(), 0);

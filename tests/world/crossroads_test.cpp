@@ -1,6 +1,7 @@
 // The crossroads in the woods at tunnel grate 2: the grate opened from below on the first climb up pipe 2,
 // the way down once it is open, the locked grate's rattle, and the fire pit's campfire burning in the
 // distance.
+#include "world/kit/firepit_fire.h"
 #include "world/kit/tunnel_pipe.h"
 #include "world_fixture.h"
 
@@ -107,6 +108,16 @@ TEST_F(CrossroadsTest, TheDistantFireBurnsSmallAndFarOffAndLeavesAStillBehind) {
     EXPECT_FLOAT_EQ(layer->alpha, 0.7f);
     EXPECT_EQ(layer->x, 295);
     EXPECT_EQ(layer->y, -63);
+    // In it, the room's own emitters where the room has them, rising.
+    const auto room = firepitRoomFire();
+    ASSERT_EQ(layer->numChildren(), room.emitters.size());
+    for (std::size_t i = 0; i < room.emitters.size(); ++i) {
+        const auto& emitter = dynamic_cast<const platform::Emitter&>(*layer->child(i));
+        EXPECT_EQ(emitter.emitterName, room.emitters[i].name);
+        EXPECT_EQ(emitter.x, room.emitters[i].at.x);
+        EXPECT_EQ(emitter.y, room.emitters[i].at.y);
+        EXPECT_EQ(emitter.direction, -90);
+    }
     EXPECT_EQ(w().alphaOf("images/kv_woods5_fire.jpg"), 0);
 
     w().tap(480, 610);  // back to the woods

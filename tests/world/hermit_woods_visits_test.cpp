@@ -23,17 +23,15 @@ const char* const scenes[] = {"kv_closeup_plastercaster",
                               "kv_closeup_maplebucket"};
 }  // namespace
 
-class HermitWoodsVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+class HermitWoodsVisitsTest : public AreaVisitsTest {};
 
 TEST_P(HermitWoodsVisitsTest, EveryScenePlaysAndLeavesCleanly) {
-    launchWith({.platformName = "Mac OS X"});
-    if (GetParam()) {
-        for (int slot : {plasterCastTaken,    capGivenToHermit(1), capGivenToHermit(2), capGivenToHermit(3),
-                         capPlacedPlayed(1),  capPlacedPlayed(2),  capPlacedPlayed(3),  toySoldiersReceived,
-                         toySoldiersOnStump,  bugleBoxOpened,      bugleTaken,          hermitScaredOff,
-                         hermitRunAwayPlayed, shackDoorOpened,     officeKeyTaken,      hermitBoxUnlocked,
-                         mapleTapTaken,       mapleTapInserted,    vaseHoldsMapleSugar, sugarWaterMadeAtTree})
-            w().set(slot);
+    if (launchForVisits(
+            {plasterCastTaken,    capGivenToHermit(1), capGivenToHermit(2), capGivenToHermit(3),
+             capPlacedPlayed(1),  capPlacedPlayed(2),  capPlacedPlayed(3),  toySoldiersReceived,
+             toySoldiersOnStump,  bugleBoxOpened,      bugleTaken,          hermitScaredOff,
+             hermitRunAwayPlayed, shackDoorOpened,     officeKeyTaken,      hermitBoxUnlocked,
+             mapleTapTaken,       mapleTapInserted,    vaseHoldsMapleSugar, sugarWaterMadeAtTree})) {
         w().set(castImprint1, 12);
         w().set(castImprint2, 32);
     }

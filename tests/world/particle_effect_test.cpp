@@ -1,5 +1,6 @@
 // The toolkit's particle effects: a look in the effect tables' terms as the library takes it, and an effect
-// of a small room of the suite's own, which rises, is put out by a tap and is gone after cleanUp().
+// of a small room of the suite's own, which rises, is put out by a tap and is gone after cleanUp(), and a
+// burst that waits for each start.
 #include "world/kit/particle_effect.h"
 
 #include "world_fixture.h"
@@ -31,6 +32,26 @@ class TestParticleroom : public KitScene {
     std::optional<ParticleEffect> effect_;
 };
 CREEK_SCENE("test_particleroom", TestParticleroom);
+
+// A burst to the right that waits for its taps, in the scene's view.
+platform::Ref<platform::Emitter> burst;
+std::function<void()> startBurst;
+class TestBurstroom : public KitScene {
+  public:
+    using KitScene::KitScene;
+
+  private:
+    void build(SceneKit& kit) override {
+        kit.background("images/test_particleroom_bg.jpg");
+        effect_.emplace(kit);
+        effect_->type("Spark", spark());
+        burst = effect_->standby(
+            {.name = "B1", .at = {100, 300}, .direction = 90, .loop = false, .feeds = {{"Spark", 20, 200}}});
+        startBurst = [this] { effect_->start("B1"); };
+    }
+    std::optional<ParticleEffect> effect_;
+};
+CREEK_SCENE("test_burstroom", TestBurstroom);
 
 }  // namespace
 
@@ -80,6 +101,33 @@ TEST_F(ParticleEffectTest, AnEffectRisesUntilItIsPutOutOrItsSceneCleanedUp) {
     w().wait(300);
     EXPECT_TRUE(particles.isUpdating());
     w().game->director.currentScene()->cleanUp();
+    EXPECT_EQ(particles.particleCount(), 0u);
+    EXPECT_FALSE(particles.isUpdating());
+}
+
+TEST_F(ParticleEffectTest, AWaitingEmitterBurstsAtEachStartAndNeverAfterItsSceneEnds) {
+    auto& particles = w().engine->particles;
+    w().enter("test_burstroom");
+    auto emitter = burst.lock();
+    ASSERT_TRUE(emitter);
+    EXPECT_EQ(emitter->parent(), &w().view());
+    w().wait(300);
+    EXPECT_EQ(particles.particleCount(), 0u);  // fed, but not started
+
+    startBurst();
+    w().wait(100);
+    ASSERT_GT(particles.particleCount(), 0u);
+    EXPECT_GT(emitter->child(0)->x, 5);  // heading 90 is to the right
+    EXPECT_NEAR(emitter->child(0)->y, 0, 1e-3);
+    w().wait(3500);
+    EXPECT_EQ(particles.particleCount(), 0u);  // one burst, not looped
+    startBurst();
+    w().wait(100);
+    EXPECT_GT(particles.particleCount(), 0u);  // and again
+
+    w().game->director.currentScene()->cleanUp();
+    startBurst();
+    w().wait(100);
     EXPECT_EQ(particles.particleCount(), 0u);
     EXPECT_FALSE(particles.isUpdating());
 }

@@ -12,20 +12,14 @@ const char* const scenes[] = {"kv_outsidemechanics",     "kv_closeup_generator",
                               "kv_closeup_tunnelaccess2"};
 }  // namespace
 
-class StationVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+class StationVisitsTest : public AreaVisitsTest {};
 
 TEST_P(StationVisitsTest, EveryScenePlaysAndLeavesCleanly) {
-    launchWith({.platformName = "Mac OS X"});  // with the desktop's pointer listeners
-    if (GetParam()) {
-        for (int slot :
-             {crankOnGenerator, generatorRunning, garageLightsOn, truckDoorOpened, paraffinWaxTaken,
-              sodaMachineOpened, bottleInSodaMachine, freezerPanelOpened, freezerFilmTaken, brassKeyTaken,
-              toolchestTaken, epoxyTaken, tunnelGrate2Opened, fireLit, waxPotOnFire, waterlineLeverDown})
-            w().set(slot);
-    }
+    launchForVisits({crankOnGenerator, generatorRunning, garageLightsOn, truckDoorOpened, paraffinWaxTaken,
+                     sodaMachineOpened, bottleInSodaMachine, freezerPanelOpened, freezerFilmTaken,
+                     brassKeyTaken, toolchestTaken, epoxyTaken, tunnelGrate2Opened, fireLit, waxPotOnFire,
+                     waterlineLeverDown});
     visitEach(scenes);
-    EXPECT_EQ(w().engine->particles.particleCount(), 0u);
-    EXPECT_FALSE(w().engine->particles.isUpdating());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheStartAndDone, StationVisitsTest, ::testing::Bool());

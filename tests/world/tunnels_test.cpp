@@ -238,10 +238,12 @@ TEST_F(TunnelsTest, WhereTheMiddlePathToTheGazeboOverlapsTheCreekPathTheGazeboWi
     w().enter("kv_woods1", "fade");
     w().wait(600);
     w().tap(600, 300);  // in both
-    EXPECT_TRUE(w().system.logged("\"kv_outsidegazebo\""));
-    EXPECT_FALSE(w().system.logged("\"kv_creek1\""));
+    EXPECT_EQ(w().scene(), "kv_outsidegazebo");
+    w().wait(1100);
+    w().enter("kv_woods1", "fade");
+    w().wait(600);
     w().tap(690, 190);  // under the pulled-in corner of the gazebo path: the creek
-    EXPECT_TRUE(w().system.logged("\"kv_creek1\""));
+    EXPECT_EQ(w().scene(), "kv_creek1");
 }
 
 // ---- The secret island

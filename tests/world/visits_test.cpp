@@ -33,19 +33,15 @@ const char* const scenes[] = {"kv_bedroom",
                               "kv_closeup_quill"};
 }  // namespace
 
-class VisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {};
+class VisitsTest : public AreaVisitsTest {};
 
 TEST_P(VisitsTest, EveryScenePlaysAndLeavesCleanly) {
-    launchWith({.platformName = "Mac OS X"});  // with the desktop's pointer listeners
-    if (GetParam()) {
-        for (int slot : {catLuredDown,        forestGateUnlocked, gateOpenPlayed,     floodBeaconHit,
-                         beaconPanelOpened,   wagonWheelTaken,    catFoodTaken,       superItemTutorialDone,
-                         canOpenerTaken,      catGivenToGeneva,   gateKeyTaken,       lunchboxGiven,
-                         cookieTaken,         loveLettersGiven,   tableNecklaceTaken, swanChasedOff,
-                         tunnelSystemVisited, pieceOfWoodTaken,   tunnelGrate1Opened, tunnelGrate3Opened,
-                         quillTaken})
-            w().set(slot);
-    }
+    launchForVisits({catLuredDown,        forestGateUnlocked, gateOpenPlayed,     floodBeaconHit,
+                     beaconPanelOpened,   wagonWheelTaken,    catFoodTaken,       superItemTutorialDone,
+                     canOpenerTaken,      catGivenToGeneva,   gateKeyTaken,       lunchboxGiven,
+                     cookieTaken,         loveLettersGiven,   tableNecklaceTaken, swanChasedOff,
+                     tunnelSystemVisited, pieceOfWoodTaken,   tunnelGrate1Opened, tunnelGrate3Opened,
+                     quillTaken});
     visitEach(scenes);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -128,7 +129,8 @@ class WorldTest : public ::testing::Test {
     WorldGame& w() { return *world; }
 
     // Each scene entered with a fade, pointed at and tapped all over, left to finish what the taps started,
-    // then left for a scene of the suite's own: input is free again and no looping sound outlives the visits.
+    // then left for a scene of the suite's own: input is free again, and no looping sound or particle
+    // outlives the visits.
     template <class Scenes>
     void visitEach(const Scenes& scenes) {
         for (const auto& each : scenes) {
@@ -154,6 +156,8 @@ class WorldTest : public ::testing::Test {
         }
         w().wait(3000);
         EXPECT_TRUE(w().game->sound.current_loops_playing().empty());
+        EXPECT_EQ(w().engine->particles.particleCount(), 0u);
+        EXPECT_FALSE(w().engine->particles.isUpdating());
     }
 
     TempDir dir;
@@ -161,6 +165,20 @@ class WorldTest : public ::testing::Test {
 
   private:
     WorldOptions options_;
+};
+
+// The visits of an area's scenes, once at the start of the game and once (the parameter true) with its steps
+// done.
+class AreaVisitsTest : public WorldTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    // A game with the desktop's pointer listeners (visitEach moves the pointer), with every slot of `done`
+    // set when the parameter is true; true is returned then, for what else the steps leave.
+    bool launchForVisits(std::initializer_list<int> done) {
+        launchWith({.platformName = "Mac OS X"});
+        if (!GetParam()) return false;
+        for (int slot : done) w().set(slot);
+        return true;
+    }
 };
 
 }  // namespace creek::test

@@ -2,58 +2,102 @@
 
 namespace creek {
 
-ParticleLook firepitFlame() {
-    return {.images = {"images/flame12.png", "images/flame13.png", "images/flame14.png", "images/flame15.png",
-                       "images/flame8.png"},
-            .size = {32, 128.f / 3},
-            .startVelocity = 10,
-            .startAlpha = 0,
+using platform::BlendMode;
+using platform::ParticleType;
+
+namespace {
+
+const std::vector<std::string> flameImages = {"images/flame12.png", "images/flame13.png",
+                                              "images/flame14.png", "images/flame15.png",
+                                              "images/flame8.png"};
+
+// The flames burn from yellow to a deep red.
+ParticleType flame(float width, float height, float velocity) {
+    return {.images = flameImages,
+            .imageWidth = width,
+            .imageHeight = height,
+            .velocityStart = velocity,
+            .alphaStart = 0,
             .fadeInSpeed = 3.5f,
             .fadeOutSpeed = -3,
             .fadeOutDelay = 500,
-            .startScale = 0.5f,
+            .scaleStart = 0.5f,
             .scaleVariation = 0.3f,
-            .scaleInSpeed = 3,
+            .scaleChange = 3,
             .weight = -0.3f,
-            .emissionShape = ParticleLook::Shape::point,
             .emissionRadius = 140,
             .lifeTime = 6000,
-            .blending = platform::BlendMode::additive,
-            .colourChange = platform::Color{-0.19f, -0.39f, -0.5f, 0}};
+            .blendMode = BlendMode::additive,
+            .colorEnd = {1 - 0.19f, 1 - 0.39f, 1 - 0.5f, 1},
+            .colorChange = true};
 }
 
-ParticleLook firepitSmoke() {
+ParticleType smoke(float size, float velocity, float fadeIn, float radius) {
     return {.images = {"images/smoke4.png", "images/smoke5.png"},
-            .size = {64, 64},
-            .startVelocity = 30,
-            .startAlpha = 0,
-            .fadeInSpeed = 0.6f,
+            .imageWidth = size,
+            .imageHeight = size,
+            .velocityStart = velocity,
+            .alphaStart = 0,
+            .fadeInSpeed = fadeIn,
             .fadeOutSpeed = -1.5f,
             .fadeOutDelay = 1400,
-            .startScale = 0.2f,
+            .scaleStart = 0.2f,
             .scaleVariation = 0.5f,
-            .scaleInSpeed = 1,
+            .scaleChange = 1,
             .rotationVariation = 360,
             .rotationChange = 15,
             .weight = -0.1f,
-            .emissionShape = ParticleLook::Shape::point,
+            .emissionRadius = radius,
             .lifeTime = 4000,
-            .blending = platform::BlendMode::screen};
+            .blendMode = BlendMode::screen};
 }
 
-platform::Ptr<platform::Group> firepitLayer(SceneKit& kit) {
-    return kit.maskedGroup("images/kv_firepit_particlegroupmask.jpg");
+}  // namespace
+
+platform::Ptr<platform::Group> firepitLayer(SceneKit& kit, platform::Group* parent) {
+    return kit.maskedGroup("images/kv_firepit_particlegroupmask.jpg", sceneCentre, parent);
 }
 
-void firepitFire(ParticleEffect& fire) {
-    fire.type("Flame", firepitFlame());
-    fire.type("Smoke", firepitSmoke());
-    fire.emitter({.name = "E1", .at = {480, 380}, .feeds = {{"Flame", 5, 9999}}});
-    fire.emitter({.name = "E2", .at = {400, 250}, .feeds = {{"Smoke", 6, 9999}}});
+ParticleTable firepitRoomFire() {
+    return {.types = {{"Flame", flame(32, 128.f / 3, 10)}, {"Smoke", smoke(64, 30, 0.6f, 0)}},
+            .emitters = {{.name = "E1", .at = {480, 380}, .feeds = {{"Flame", 5, 9999}}},
+                         {.name = "E2", .at = {400, 250}, .feeds = {{"Smoke", 6, 9999}}}}};
+}
+
+ParticleTable firepitCloseUpFire() {
+    return {
+        .types = {{"Flame", flame(64, 128, 200)}, {"Smoke", smoke(256, 50, 0.3f, 140)}},
+        .emitters = {{.name = "E1", .at = {550, 480}, .feeds = {{"Flame", 5, 9999}, {"Smoke", 6, 9999}}}}};
+}
+
+ParticleTable firepitWaxBubbles() {
+    return {.types = {{"WaxBubbles",
+                       {.images = {"images/particle_waxbubble.png"},
+                        .imageWidth = 38,
+                        .imageHeight = 26,
+                        .velocityStart = 40,
+                        .alphaStart = 0,
+                        .fadeInSpeed = 0.5f,
+                        .scaleStart = 0.05f,
+                        .scaleVariation = 0.1f,
+                        .scaleChange = 0.8f,
+                        .weight = -0.1f,
+                        .emitFromDisc = true,
+                        .emissionRadius = 80,
+                        .lifeTime = 1000,
+                        .blendMode = BlendMode::additive}}},
+            .emitters = {{.name = "E2", .at = {520, 280}, .feeds = {{"WaxBubbles", 6, 9999}}}}};
 }
 
 void distantFirepitFire(ParticleEffect& fire, const FarAway& view) {
-    firepitFire(fire);
+    auto table = firepitRoomFire();
+    // Seen from afar the flames have always burnt darker than in the room: their tint falls by
+    // (0.19, 0.39, 0.5) every second of their six-second life rather than once over it, so they end black.
+    auto& far = table.types.front().second;
+    const auto seconds = static_cast<float>(far.lifeTime / 1000);
+    far.colorEnd = {1 + -0.19f * seconds, 1 + -0.39f * seconds, 1 + -0.5f * seconds, 1};
+    far.emissionRadius = 0;  // drawn from a point either way
+    fire.play(table);
     fire.layer->xScale = fire.layer->yScale = view.scale;
     fire.layer->x = view.at.x;
     fire.layer->y = view.at.y;

@@ -43,22 +43,49 @@ ParticleEffect::ParticleEffect(SceneKit& kit, platform::Ptr<platform::Group> gro
     });
 }
 
-void ParticleEffect::type(const std::string& name, const ParticleLook& look) {
-    running_ = true;
-    kit_.game.engine.particles.createType(name, particleType(look));
+platform::Group* ParticleEffect::into(platform::Group* parent) const {
+    if (parent) return parent;
+    return layer ? layer.get() : &kit_.view();
 }
 
-platform::Ptr<platform::Emitter> ParticleEffect::emitter(const EmitterPlan& plan) {
+void ParticleEffect::type(const std::string& name, const ParticleLook& look) {
+    type(name, particleType(look));
+}
+
+void ParticleEffect::type(const std::string& name, platform::ParticleType type) {
+    running_ = true;
+    kit_.game.engine.particles.createType(name, std::move(type));
+}
+
+platform::Ptr<platform::Emitter> ParticleEffect::standby(const EmitterPlan& plan, platform::Group* parent) {
     auto& particles = kit_.game.engine.particles;
-    // The library's directions run clockwise from the right.
-    auto emitter =
-        particles.createEmitter(plan.name, layer.get(), plan.at.x, plan.at.y, plan.direction - 90, plan.loop);
+    auto emitter = particles.createEmitter(plan.name, into(parent), plan.at.x, plan.at.y,
+                                           particleDirection(plan.direction), plan.loop);
     for (const auto& feed : plan.feeds)
         particles.attach(plan.name, feed.type, feed.rate, feed.duration, feed.delay);
-    particles.start(plan.name);
-    particles.startUpdates();
     running_ = true;
     return emitter;
+}
+
+platform::Ptr<platform::Emitter> ParticleEffect::emitter(const EmitterPlan& plan, platform::Group* parent) {
+    auto emitter = standby(plan, parent);
+    start(plan.name);
+    return emitter;
+}
+
+void ParticleEffect::start(const std::string& emitterName) {
+    if (!running_) return;  // put out, or the visit is over
+    auto& particles = kit_.game.engine.particles;
+    particles.start(emitterName);
+    particles.startUpdates();
+}
+
+std::vector<platform::Ptr<platform::Emitter>> ParticleEffect::play(const ParticleTable& table,
+                                                                   platform::Group* parent) {
+    for (const auto& [name, t] : table.types) type(name, t);
+    std::vector<platform::Ptr<platform::Emitter>> emitters;
+    for (const auto& plan : table.emitters) emitters.push_back(emitter(plan, parent));
+    return emitters;
 }
 
 void ParticleEffect::stop() {

@@ -1,10 +1,14 @@
-// Particle effects of a scene (a campfire's flames and smoke, wax bubbles, spray): the particle types in the
-// terms the effect tables give them, emitters fed by them in a layer of the scene, and the shared per-frame
-// update, all stopped at once by the scene's cleanUp() or earlier by stop() (a fire put out).
+// Particle effects of a scene (a campfire's flames and smoke, wax bubbles, spray, a trail of smoke): the
+// particle types, emitters fed by them in a layer of the scene, and the shared per-frame update, all stopped
+// at once by the scene's cleanUp() or earlier by stop() (a fire put out).
 //
 //     effect_.emplace(kit, layer);                       // layer: a (masked) group of the scene
-//     effect_->type("Flame", flame);                     // a ParticleLook
+//     effect_->type("Flame", flame);                     // a ParticleLook, or the library's own type
 //     effect_->emitter({.name = "E1", .at = {480, 380}, .feeds = {{"Flame", 5, 9999}}});
+//     effect_->play(firepitRoomFire());                  // or a whole effect from its table
+//
+// Directions are headings, as the art has them: 0 points up and angles turn clockwise (90 is right, -45 up
+// and to the left), so a negative start velocity sends particles the opposite way.
 //
 // The library keeps one set of emitters and types for the whole game, so a scene's stop() removes them all;
 // every scene change calls the leaving scene's cleanUp() first, so two scenes' effects never meet.
@@ -12,8 +16,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/particles/particles.h"
 #include "world/kit/scene_kit.h"
 
 namespace creek {
@@ -43,7 +49,10 @@ struct ParticleLook {
 // The library's type for a look.
 platform::ParticleType particleType(const ParticleLook& look);
 
-// A type fed into an emitter: `rate` particles a second for `duration` ms after `delay`.
+// The library's direction (0 right, clockwise) for a heading (0 up, clockwise).
+inline float particleDirection(float heading) { return heading - 90; }
+
+// A type fed into an emitter: `rate` particles a second for `duration` ms (0: for ever) after `delay`.
 struct ParticleFeed {
     std::string type;
     float rate = 0;
@@ -54,21 +63,36 @@ struct ParticleFeed {
 struct EmitterPlan {
     std::string name;
     Pos at{};             // in the layer's coordinates
-    float direction = 0;  // degrees, 0 up, clockwise (flames and smoke rise)
+    float direction = 0;  // a heading (flames and smoke rise)
     bool loop = true;     // the feeds start over when the longest is done
     std::vector<ParticleFeed> feeds{};
 };
 
+// A whole effect as a table: the types it uses and the emitters that feed them, so that a scene (or a
+// distant view of the same effect in another scene) starts it with one call.
+struct ParticleTable {
+    std::vector<std::pair<std::string, platform::ParticleType>> types;
+    std::vector<EmitterPlan> emitters;
+};
+
 class ParticleEffect {
   public:
-    // The effect's emitters go into `layer`; the scene's cleanUp() stops it.
-    ParticleEffect(SceneKit& kit, platform::Ptr<platform::Group> layer);
+    // The effect's emitters go into `layer` (none: the scene's view); the scene's cleanUp() stops it.
+    explicit ParticleEffect(SceneKit& kit, platform::Ptr<platform::Group> layer = nullptr);
     ParticleEffect(const ParticleEffect&) = delete;
     ParticleEffect& operator=(const ParticleEffect&) = delete;
 
     void type(const std::string& name, const ParticleLook& look);
-    // Creates the emitter, attaches its feeds, starts it and the shared update.
-    platform::Ptr<platform::Emitter> emitter(const EmitterPlan& plan);
+    void type(const std::string& name, platform::ParticleType type);
+    // Creates the emitter in `parent` (none: the layer), attaches its feeds, starts it and the shared update.
+    platform::Ptr<platform::Emitter> emitter(const EmitterPlan& plan, platform::Group* parent = nullptr);
+    // The same, but the emitter waits, fed, until start() (a burst of spray at each impact).
+    platform::Ptr<platform::Emitter> standby(const EmitterPlan& plan, platform::Group* parent = nullptr);
+    // Starts (or starts again) an emitter, with the shared update on; after stop() nothing starts again.
+    void start(const std::string& emitterName);
+    // Creates the table's types, then its emitters, in its order, each started; returns the emitters.
+    std::vector<platform::Ptr<platform::Emitter>> play(const ParticleTable& table,
+                                                       platform::Group* parent = nullptr);
     // Stops the shared update and removes every emitter, type and particle; later calls do nothing until a
     // type or an emitter is made again.
     void stop();
@@ -77,6 +101,8 @@ class ParticleEffect {
     platform::Ptr<platform::Group> layer;
 
   private:
+    platform::Group* into(platform::Group* parent) const;
+
     SceneKit& kit_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool running_ = false;

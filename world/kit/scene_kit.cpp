@@ -280,6 +280,12 @@ platform::TransitionId SceneKit::to(const Ptr<DisplayObject>& obj, PropTargets t
     return game.engine.motion.to(obj, std::move(targets), std::move(options));
 }
 
+platform::TransitionId SceneKit::wait(double ms, std::function<void()> then) {
+    return game.engine.motion.wait(ms, std::move(then), scene.owner);
+}
+
+void SceneKit::cancelTransitions() { game.engine.motion.cancelOwner(scene.owner); }
+
 // ---- What runs until cleanUp()
 
 IdleLoop& SceneKit::idleLoop(IdleLoop::Cycle cycle, IdleLoop::StopBy stopBy) {

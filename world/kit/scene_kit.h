@@ -17,6 +17,7 @@
 // - an input hold raises busy once and its Done lowers it once.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -207,8 +208,14 @@ class SceneKit {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> closeUpSpotUntil(const Shape& shape, const std::string& closeUp,
                                                             int slot) {
-        return spot(shape, [this, closeUp, at = centreOf(shape), slot] {
-            if (is(slot)) return false;
+        return closeUpSpotUntil(shape, closeUp, std::vector<int>{slot});
+    }
+    // The same until every one of `slots` is set (both things in the close-up taken, say).
+    template <class Shape>
+    platform::Ptr<platform::DisplayObject> closeUpSpotUntil(const Shape& shape, const std::string& closeUp,
+                                                            std::vector<int> slots) {
+        return spot(shape, [this, closeUp, at = centreOf(shape), slots = std::move(slots)] {
+            if (std::all_of(slots.begin(), slots.end(), [this](int slot) { return is(slot); })) return false;
             zoomInto(closeUp, at);
             return true;
         });
@@ -267,6 +274,12 @@ class SceneKit {
     // A transition owned by this visit.
     platform::TransitionId to(const platform::Ptr<platform::DisplayObject>& obj, PropTargets targets,
                               TweenOptions options = {});
+    // A wait inside an animation chain: a step without visible change, owned by this visit like its
+    // transitions, so cancelTransitions() ends it too.
+    platform::TransitionId wait(double ms, std::function<void()> then);
+    // Ends every transition and wait this visit started (idle loops included) where it stands, with no
+    // completions: a chain of steps stops at once (a startled animal dropping what it was doing).
+    void cancelTransitions();
     // A one-shot timer, dropped if it comes due after the visit.
     platform::TimerId after(double ms, std::function<void()> fn) { return scene.after(ms, std::move(fn)); }
     int random(int lo, int hi) { return game.engine.random.uniform(lo, hi); }

@@ -53,11 +53,7 @@ class KvInsidemechanics : public KitScene {
         kit.spot(Skewed{truckA, {.x1 = 100}}, [this] { return truck(truckA.centre); });
         kit.spot(Skewed{truckB, {.x4 = 45}}, [this] { return truck(truckB.centre); });
         kit.spot(machineSpot, [this] { return sodaMachine(); });
-        kit.spot(benchSpot, [&kit] {
-            if (kit.is(toolchestTaken) && kit.is(epoxyTaken)) return false;
-            kit.zoomInto("kv_closeup_workbench", benchSpot.centre);
-            return true;
-        });
+        kit.closeUpSpotUntil(benchSpot, "kv_closeup_workbench", {toolchestTaken, epoxyTaken});
         kit.backStrip("kv_outsidemechanics");
 
         if (open && bottleIn) kit.idleLoop(spinning(fan_, 350));
