@@ -3,11 +3,14 @@
 // objects.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
@@ -155,5 +158,36 @@ void BM_SceneChangeFortyObjects(benchmark::State& state) {
     state.SetLabel(fade ? "fade" : "cut");
 }
 BENCHMARK(BM_SceneChangeFortyObjects)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The eight saves, as the game thread sees them: with the writer thread (arg 1, as the game runs) each only
+// hands its contents over; written in place (arg 0) each waits for the disk.
+void BM_SaveAllEightFiles(benchmark::State& state) {
+    const bool background = state.range(0) == 1;
+    Documents documents;
+    Headless headless(documents.path);
+    headless.game->start();
+    auto& files = headless.game->saveFiles;
+    if (background) files.writeInBackground();
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        files.saveUserSettings();
+        files.saveGameData();
+        files.saveInventory();
+        files.saveUnlockedJournalPages();
+        files.saveUnlockedMapLocations();
+        files.saveRemovedHints();
+        files.saveHintTimeRemaining();
+        files.saveCurrentHint();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        files.flush();  // the disk's time is not the game's
+        state.ResumeTiming();
+    }
+    std::sort(times.begin(), times.end());
+    state.counters[background ? "save_ms_on_game_thread" : "save_ms_written_in_place"] = times[times.size() / 2];
+    state.SetLabel(background ? "writer thread" : "in place");
+}
+BENCHMARK(BM_SaveAllEightFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace

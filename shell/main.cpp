@@ -244,6 +244,7 @@ int runHeadless(const Options& options) {
 
     platform::Engine engine(backend, system, size, options.seed.value_or(1));
     creek::Game game(engine, options.store);
+    game.saveFiles.writeInBackground();
     game.start(options.language.value_or(""));
     creek::Script script(game);
     const int status = script.run(*in, *options.script, std::cerr);
@@ -273,6 +274,7 @@ int runWindow(const Options& options) {
         platform::Engine engine(backend, system, backend.deviceSize(),
                                 options.seed.value_or(std::random_device{}()));
         creek::Game game(engine, options.store);
+        game.saveFiles.writeInBackground();  // a save never holds up a frame
         game.start(options.language.value_or(""));
         backend.run(engine);
         return 0;

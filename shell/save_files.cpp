@@ -121,8 +121,18 @@ void SaveFiles::note(const std::string& message) const {
 
 bool SaveFiles::write(const char* file, const std::string& contents) {
     if (leftAlone_.contains(file)) return false;  // a saved game that could not be read may be in its place
+    if (writer_) {
+        writer_->put(directory_ / file, contents);
+        return true;
+    }
     return platform::writeTextFileAtomically(directory_ / file, contents);
 }
+
+void SaveFiles::writeInBackground() {
+    if (!writer_) writer_ = std::make_unique<SaveWriter>();
+}
+
+bool SaveFiles::flush() { return !writer_ || writer_->flush(); }
 
 void SaveFiles::removeStaleTemporaries() {
     for (const char* file : files) {
@@ -210,6 +220,7 @@ SaveFiles::Lines SaveFiles::linesOf(const char* file, std::string contents, bool
 
 template <typename Apply, typename WhenMissing>
 void SaveFiles::loadOrElse(const char* file, std::size_t maxLines, WhenMissing whenMissing, Apply apply) {
+    if (writer_) writer_->wait();  // a save still on its way is what the file holds
     platform::ReadFailure failure = platform::ReadFailure::none;
     bool cut = false;
     if (auto contents = platform::readTextFile(directory_ / file, &failure, maxFileBytes, &cut))

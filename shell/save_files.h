@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "shell/game_state.h"
+#include "shell/save_writer.h"
 #include "text/text_tables.h"
 
 namespace creek {
@@ -78,7 +80,15 @@ class SaveFiles {
     // Where the loads report what they could not take (the system's log). Unset, nothing is reported.
     std::function<void(const std::string&)> log;
 
-    // Each writes its whole file from the state; false when the file could not be written.
+    // From now on saves are written by a writer thread and never wait on the disk (the game's loops turn
+    // this on; by default a save is on the disk when it returns). Loads wait for the writes first.
+    void writeInBackground();
+    // Waits until every save made so far is on the disk; false when one could not be written since the
+    // last flush.
+    bool flush();
+
+    // Each writes its whole file from the state; false when the file could not be written (written in the
+    // background, a failure is known only at the next flush).
     bool saveUserSettings();
     bool saveGameData();
     bool saveInventory();
@@ -140,6 +150,7 @@ class SaveFiles {
     GameState& game_;
     std::filesystem::path directory_;
     LanguageLookup findLanguage_;
+    std::unique_ptr<SaveWriter> writer_;
     std::set<std::string> leftAlone_;  // files that stand unreadable in place: never written over
 };
 

@@ -272,6 +272,7 @@ Script::Script(Game& game) : game(game) {
     });
     addCommand("state", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "state FILE");
+        script.game.saveFiles.flush();  // the files on the disk match the state written
         writeOutput(args[0], stateJson(script.game), "state");
     });
     addCommand("tree", [](Script& script, const Args& args) {
@@ -318,6 +319,7 @@ Script::Script(Game& game) : game(game) {
     });
     addCommand("quit", [](Script& script, const Args& args) {
         expectCount(args, 0, 0, "quit");
+        script.game.saveFiles.flush();
         script.quitRequested = true;
     });
     addHudScriptCommands(*this);

@@ -55,7 +55,9 @@ SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, bool openDevice)
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_Log("no audio device, sounds play silently: %s", Mix_GetError());
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Stopping SDL's audio now would wait on its device-watching thread (a tenth of a second on a
+        // machine without sound) before the first frame: it is stopped with the device instead.
+        subsystemHeld_ = true;
         mixerTaken() = false;
         return;
     }
@@ -69,6 +71,7 @@ SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, bool openDevice)
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (subsystemHeld_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (!open_) return;
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);

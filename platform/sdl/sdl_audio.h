@@ -59,6 +59,7 @@ class SdlAudioDevice : public AudioDevice {
 
     std::filesystem::path assetsDir_;
     bool open_ = false;
+    bool subsystemHeld_ = false;  // audio started but no device opened: let go at the end, not at start
     std::vector<Sound> sounds_;
     std::array<Channel, Audio::channelCount + 1> channels_{};
     SimulatedAudioDevice silent_;

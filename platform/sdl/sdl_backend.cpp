@@ -134,6 +134,10 @@ void SdlBackend::pollEvents(Engine& engine) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    redrawNeeded_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
                     int x = 0, y = 0;
                     SDL_GetMouseState(&x, &y);
@@ -141,6 +145,12 @@ void SdlBackend::pollEvents(Engine& engine) {
                     engine.queueTouch(TouchPhase::cancelled, p.x, p.y);
                     mouseDown_ = false;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The driver dropped what the targets held: kept layers are drawn again.
+                renderer_->targetsLost();
+                redrawNeeded_ = true;
                 break;
             case SDL_KEYDOWN: {
                 SDL_Keycode key = e.key.keysym.sym;
@@ -193,10 +203,18 @@ void SdlBackend::pollEvents(Engine& engine) {
 void SdlBackend::toggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redrawNeeded_ = true;
 }
 
 void SdlBackend::present(Group& root) {
-    SDL_Texture* frame = renderer_->renderFrame(root, deviceSize_, now());
+    const double t = now();
+    // Nothing new on screen: the last picture stays presented, and the frame costs no drawing.
+    const std::uint64_t shown = renderer_->fingerprint(root, deviceSize_, t);
+    if (!redrawNeeded_ && shown == shownFingerprint_) return;
+    redrawNeeded_ = false;
+    shownFingerprint_ = shown;
+    ++framesDrawn_;
+    SDL_Texture* frame = renderer_->renderFrame(root, deviceSize_, t);
     SDL_SetRenderTarget(sdlRenderer_, nullptr);
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
@@ -216,7 +234,7 @@ bool SdlBackend::screenshot(Group& root, const std::filesystem::path& file) {
 }
 
 void SdlBackend::run(Engine& engine, std::uint64_t frames) {
-    nextFrame_ = now();
+    nextFrame_ = now() - frameMs;  // the first frame is due now
     for (std::uint64_t n = 0; !quit_ && (frames == 0 || n < frames); ++n) {
         advanceClock(frameMs);
         engine.runFrame();

@@ -59,13 +59,16 @@ class SdlBackend : public Backend {
     bool quitRequested() const override { return quit_; }
 
     SdlTextMetrics& text() { return text_; }
+    SdlRenderer& renderer() { return *renderer_; }
     SDL_Window* window() const { return window_; }
     SdlRenderer& renderer() { return *renderer_; }
     void toggleFullscreen();
     // A window position (SDL's mouse coordinates) in device pixels.
     Point toDevice(float windowX, float windowY) const;
-    // Runs frames until the window closes, or for the given number of frames.
+    // Runs frames until the window closes, or for the given number of frames. The first is drawn at once.
     void run(Engine& engine, std::uint64_t frames = 0);
+    // Pictures drawn and presented so far: present() skips a frame showing nothing new.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
 
   private:
     int fingerId(SDL_FingerID finger, bool release);
@@ -82,6 +85,9 @@ class SdlBackend : public Backend {
     std::uint64_t startCounter_ = 0;
     double nextFrame_ = 0;
     bool quit_ = false;
+    bool redrawNeeded_ = true;  // the window lost or changed its picture (expose, resize, fullscreen)
+    std::uint64_t shownFingerprint_ = 0;
+    std::uint64_t framesDrawn_ = 0;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "platform/input/hotspots.h"
@@ -111,6 +113,105 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 std::string fileLabel(const std::string& file) { return std::filesystem::path(file).filename().string(); }
 
+// ---- What an object draws, as a digest ----
+
+struct Digest {
+    std::uint64_t h = 0x84222325cbf29ce4ull;
+    bool timed = false;  // something in it moves with the clock (a wobble)
+    void add(std::uint64_t v) { h = (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0x100000001b3ull; }
+    void add(float f) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
+    void add(int i) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i))); }
+    void add(bool b) { add(static_cast<std::uint64_t>(b)); }
+    void add(const void* p) { add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+    void add(const std::string& s) {
+        add(static_cast<std::uint64_t>(s.size()));
+        add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(s)));
+    }
+    void add(Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+    void add(const Affine& m) { add(m.a), add(m.b), add(m.c), add(m.d), add(m.tx), add(m.ty); }
+};
+
+void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity = true);
+
+// Everything drawing the object reads, its own opacity and blending left out when asked (a layer is drawn
+// opaque and normal, and composited with them afterwards).
+void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity) {
+    d.add(static_cast<const void*>(&obj));
+    d.add(static_cast<int>(obj.kind()));
+    if (!obj.isVisible || obj.alpha <= 0) {
+        d.add(false);
+        return;
+    }
+    d.add(obj.x), d.add(obj.y), d.add(obj.xScale), d.add(obj.yScale), d.add(obj.rotation);
+    if (ownOpacity) d.add(obj.alpha), d.add(static_cast<int>(obj.blendMode));
+    d.add(obj.anchorX), d.add(obj.anchorY), d.add(obj.width), d.add(obj.height);
+    d.add(obj.tint);
+    const CornerOffsets& p = obj.path;
+    d.add(p.x1), d.add(p.y1), d.add(p.x2), d.add(p.y2), d.add(p.x3), d.add(p.y3), d.add(p.x4), d.add(p.y4);
+    d.add(obj.mask.has_value());
+    if (obj.mask) {
+        const Mask& mk = *obj.mask;
+        d.add(mk.file), d.add(mk.width), d.add(mk.height), d.add(mk.x), d.add(mk.y), d.add(mk.rotation);
+        d.add(mk.xScale), d.add(mk.yScale);
+    }
+    const Filter& f = obj.filter;
+    d.add(static_cast<int>(f.kind));
+    if (f.kind != FilterKind::none) {
+        d.add(f.intensity), d.add(f.amplitude), d.add(f.directionX), d.add(f.directionY);
+        d.add(f.smoothness), d.add(f.progress);
+        if (f.kind == FilterKind::wobble) d.timed = true;
+    }
+    switch (obj.kind()) {
+        case ObjectKind::group:
+        case ObjectKind::emitter: {
+            const auto& children = static_cast<const Group&>(obj).children();
+            d.add(static_cast<std::uint64_t>(children.size()));
+            for (const auto& child : children) digestObject(*child, d);
+            break;
+        }
+        case ObjectKind::image: {
+            const auto& image = static_cast<const Image&>(obj);
+            d.add(image.file), d.add(image.missing), d.add(image.placeholderLabel);
+            break;
+        }
+        case ObjectKind::sprite: {
+            const auto& sprite = static_cast<const Sprite&>(obj);
+            d.add(static_cast<const void*>(sprite.sheet.get()));
+            if (sprite.sheet) {
+                const ImageSheet& sheet = *sprite.sheet;
+                d.add(sheet.file), d.add(sheet.frameWidth), d.add(sheet.frameHeight), d.add(sheet.columns);
+                d.add(sheet.missing), d.add(sprite.sheetFrame());
+            }
+            d.add(sprite.placeholderLabel);
+            break;
+        }
+        case ObjectKind::text: {
+            const auto& text = static_cast<const Text&>(obj);
+            d.add(text.font()), d.add(text.fontSize()), d.add(static_cast<int>(text.align()));
+            d.add(static_cast<std::uint64_t>(text.lines().size()));
+            for (const auto& line : text.lines()) d.add(line);
+            break;
+        }
+        case ObjectKind::roundedRect:
+            d.add(static_cast<const RoundedRect&>(obj).cornerRadius);
+            [[fallthrough]];
+        case ObjectKind::rect: {
+            const auto& rect = static_cast<const Rect&>(obj);
+            d.add(rect.strokeColor), d.add(rect.strokeWidth);
+            break;
+        }
+        case ObjectKind::circle:
+            d.add(static_cast<const Circle&>(obj).radius);
+            break;
+        case ObjectKind::polygon:
+            for (Point v : static_cast<const Polygon&>(obj).vertices) d.add(v.x), d.add(v.y);
+            break;
+        case ObjectKind::snapshot:
+            d.add(static_cast<std::uint64_t>(static_cast<const Snapshot&>(obj).version));
+            break;
+    }
+}
+
 }  // namespace
 
 Color pixelAt(const SDL_Surface& surface, int x, int y) {
@@ -179,6 +280,15 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
         }
         SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
         frameSize_ = {static_cast<float>(w), static_cast<float>(h)};
+        // The kept layers were cut to the old size; a full-screen layer for the effects is made now, so
+        // that the first fade does not stop to make one.
+        forgetLayers();
+        std::erase_if(targets_, [](PooledTarget& t) {
+            if (t.inUse) return false;
+            SDL_DestroyTexture(t.texture);
+            return true;
+        });
+        releaseTarget(pooledTarget(w, h));
     }
     canvases_.clear();
     pushCanvas({frame_, 0, 0, w, h});
@@ -256,12 +366,101 @@ void SdlRenderer::drawObject(DisplayObject& obj, const Affine& parent, float par
                        std::floor(picture.yMax)};
         region = intersect(region, picture);
     }
-    if (!beginLayer(region)) return;
+    Canvas layer;
+    if (!cachedLayer(obj, m, region, maskTransform, mask, maskCoversLayer, layer)) return;
+    composite(layer, alpha, blendMode(obj.blendMode));
+}
+
+// The object's layer, drawn again only when something drawn in it changed: its content, its mask, the
+// transform it is drawn at or the part of the canvas it covers. Its opacity and blending are applied when it
+// is composited, so a fading group keeps its layer.
+bool SdlRenderer::cachedLayer(DisplayObject& obj, const Affine& m, Bounds region, const Affine& maskTransform,
+                              const CachedTexture* mask, bool maskCoversLayer, Canvas& out) {
+    const Canvas& current = canvases_.back();
+    region = intersect(region, {static_cast<float>(current.x), static_cast<float>(current.y),
+                                static_cast<float>(current.x + current.width),
+                                static_cast<float>(current.y + current.height)});
+    if (isEmpty(region)) return false;
+    int x0 = static_cast<int>(std::floor(region.xMin)), y0 = static_cast<int>(std::floor(region.yMin));
+    int x1 = static_cast<int>(std::ceil(region.xMax)), y1 = static_cast<int>(std::ceil(region.yMax));
+    Digest d;
+    d.add(x0), d.add(y0), d.add(x1), d.add(y1);
+    d.add(m);
+    d.add(static_cast<const void*>(mask ? mask->texture : nullptr));
+    digestObject(obj, d, false);
+    if (d.timed) d.add(std::bit_cast<std::uint64_t>(now_));
+
+    CachedLayer& entry = layers_[&obj];
+    if (entry.owner.lock().get() != &obj) {  // a new object where an old one lived
+        if (entry.texture) releaseTarget(entry.texture);
+        entry = CachedLayer{obj.weak_from_this(), nullptr, {}, 0, 0};
+    }
+    entry.lastUsed = frameNumber_;
+    if (entry.texture && entry.fingerprint == d.h) {
+        out = entry.canvas;
+        return true;
+    }
+    const int w = x1 - x0, h = y1 - y0;
+    if (entry.texture) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &tw, &th);
+        if (tw < w || th < h || tw * th > 4 * w * h + 128 * 128) {
+            releaseTarget(entry.texture);
+            entry.texture = nullptr;
+        }
+    }
+    if (!entry.texture) entry.texture = pooledTarget(w, h);
+    if (!entry.texture) {
+        layers_.erase(&obj);
+        return false;
+    }
+    entry.canvas = {entry.texture, x0, y0, w, h};
+    entry.fingerprint = 0;  // unfinished until drawn
+    pushCanvas(entry.canvas);
+    clearCanvas(entry.canvas);
     drawContent(obj, m, 1, BlendMode::normal);
     if (mask) applyMask(maskTransform, *obj.mask, *mask, maskCoversLayer);
-    Canvas layer = endLayer();
-    composite(layer, alpha, blendMode(obj.blendMode));
-    releaseTarget(layer.target);
+    popCanvas();
+    ++layersDrawn_;
+    // The entry may have moved while nested layers were added to the map.
+    CachedLayer& done = layers_[&obj];
+    done.fingerprint = d.h;
+    out = done.canvas;
+    return true;
+}
+
+// Clears a canvas to transparent: only its region when its target is much larger (a clear costs the
+// whole texture).
+void SdlRenderer::clearCanvas(const Canvas& canvas) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(canvas.target, nullptr, nullptr, &tw, &th);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    if (tw * th <= 2 * canvas.width * canvas.height) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Rect all{0, 0, std::min(tw, canvas.width + 1), std::min(th, canvas.height + 1)};
+    SDL_RenderFillRect(renderer_, &all);
+}
+
+std::uint64_t SdlRenderer::fingerprint(const Group& root, Size deviceSize, double nowMs) const {
+    Digest d;
+    d.add(deviceSize.width), d.add(deviceSize.height);
+    digestObject(root, d);
+    if (d.timed) d.add(std::bit_cast<std::uint64_t>(nowMs));
+    return d.h;
+}
+
+void SdlRenderer::forgetLayers() {
+    for (auto& [key, entry] : layers_)
+        if (entry.texture) releaseTarget(entry.texture);
+    layers_.clear();
+}
+
+void SdlRenderer::targetsLost() {
+    forgetLayers();
+    for (auto& [key, pic] : snapshots_) pic.version = 0;
 }
 
 void SdlRenderer::drawContent(DisplayObject& obj, const Affine& m, float alpha, BlendMode blend) {
@@ -568,8 +767,7 @@ bool SdlRenderer::beginLayer(Bounds region) {
     SDL_Texture* target = pooledTarget(x1 - x0, y1 - y0);
     if (!target) return false;
     pushCanvas({target, x0, y0, x1 - x0, y1 - y0});
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    clearCanvas(canvases_.back());
     return true;
 }
 
@@ -631,6 +829,8 @@ SDL_Texture* SdlRenderer::pooledTarget(int width, int height) {
     PooledTarget* best = nullptr;
     for (auto& t : targets_) {
         if (t.inUse || t.width < width || t.height < height) continue;
+        // A small layer leaves the large targets to the full-screen effects.
+        if (t.width * t.height > 4 * width * height + 128 * 128) continue;
         if (!best || t.width * t.height < best->width * best->height) best = &t;
     }
     if (!best) {
@@ -772,8 +972,17 @@ void SdlRenderer::sweepCaches() {
         if (pic.picture.texture) SDL_DestroyTexture(pic.picture.texture);
         return true;
     });
+    std::erase_if(layers_, [&](auto& item) {
+        const CachedLayer& layer = item.second;
+        if (!layer.owner.expired() && frameNumber_ - layer.lastUsed <= keepTargetFrames) return false;
+        if (layer.texture) releaseTarget(layer.texture);
+        return true;
+    });
+    // Full-screen targets stay for the window's life: effects need them at once (made again on resize).
+    const int fullW = static_cast<int>(frameSize_.width), fullH = static_cast<int>(frameSize_.height);
     std::erase_if(targets_, [&](PooledTarget& t) {
         if (t.inUse || frameNumber_ - t.lastUsed <= keepTargetFrames) return false;
+        if (t.width >= fullW && t.height >= fullH) return false;
         SDL_DestroyTexture(t.texture);
         return true;
     });

@@ -29,6 +29,15 @@ class SdlRenderer {
 
     // Draws the tree over black into the frame (a target of the device's size, kept) and returns it.
     SDL_Texture* renderFrame(Group& root, Size deviceSize, double nowMs);
+    // A digest of everything the tree would draw at this size and time: equal digests, equal pictures.
+    // Cheap next to drawing (one walk over the tree, no SDL calls).
+    std::uint64_t fingerprint(const Group& root, Size deviceSize, double nowMs) const;
+    // Drops the kept layers: they are drawn afresh.
+    void forgetLayers();
+    // The driver lost what its targets held (SDL_RENDER_TARGETS_RESET): layers and snapshots are redrawn.
+    void targetsLost();
+    // Layers drawn (not taken from the cache) since the renderer was made; for tests and benchmarks.
+    std::uint64_t layersDrawn() const { return layersDrawn_; }
     SDL_Texture* frame() const { return frame_; }
     // The last frame read back, RGBA32, opaque.
     SurfacePtr readFrame();
@@ -59,6 +68,14 @@ class SdlRenderer {
         bool inUse = false;
         std::uint64_t lastUsed = 0;
     };
+    // A masked or see-through object's finished layer, kept while nothing drawn in it changes.
+    struct CachedLayer {
+        Ref<DisplayObject> owner;
+        SDL_Texture* texture = nullptr;  // a pooled target, held while the entry lives
+        Canvas canvas;
+        std::uint64_t fingerprint = 0;
+        std::uint64_t lastUsed = 0;
+    };
     struct SnapshotPicture {
         Ref<DisplayObject> owner;
         CachedTexture picture;
@@ -85,6 +102,9 @@ class SdlRenderer {
     void composite(const Canvas& layer, float alpha, SDL_BlendMode mode);
     void applyMask(const Affine& maskTransform, const Mask& mask, const CachedTexture& picture,
                    bool coversLayer);
+    bool cachedLayer(DisplayObject& obj, const Affine& m, Bounds region, const Affine& maskTransform,
+                     const CachedTexture* mask, bool maskCoversLayer, Canvas& out);
+    void clearCanvas(const Canvas& canvas);
     SDL_Texture* pooledTarget(int width, int height);
     void releaseTarget(SDL_Texture* texture);
     void pushCanvas(const Canvas& canvas);
@@ -118,6 +138,8 @@ class SdlRenderer {
     std::unordered_map<std::string, CachedTexture> labels_;
     std::unordered_map<std::string, CachedTexture> texts_;
     std::unordered_map<const Snapshot*, SnapshotPicture> snapshots_;
+    std::unordered_map<const DisplayObject*, CachedLayer> layers_;
+    std::uint64_t layersDrawn_ = 0;
     std::vector<PooledTarget> targets_;
 };
 

@@ -287,6 +287,101 @@ TEST_F(RenderTest, TextIsDrawnInItsTint) {
     EXPECT_GT(green, 5);
 }
 
+// Byte for byte: a kept layer must draw exactly what a fresh one does.
+::testing::AssertionResult samePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    if (!a || !b) return ::testing::AssertionFailure() << "no picture";
+    if (a->w != b->w || a->h != b->h) return ::testing::AssertionFailure() << "sizes differ";
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const auto* p = static_cast<const Uint8*>(a->pixels) + y * a->pitch + 4 * x;
+            const auto* q = static_cast<const Uint8*>(b->pixels) + y * b->pitch + 4 * x;
+            if (std::equal(p, p + 4, q)) continue;
+            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") differs: (" << int(p[0])
+                                                 << ", " << int(p[1]) << ", " << int(p[2]) << ") against ("
+                                                 << int(q[0]) << ", " << int(q[1]) << ", " << int(q[2]) << ")";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// Masked groups (upright and turned), a see-through group holding a masked one: every kind of kept layer.
+class KeptLayerTest : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        upright = display.newGroup(root.get());
+        upright->x = upright->y = 60;
+        image("halves.png", 0, 0, upright.get());
+        display.setMask(*upright, "mask_left.png");
+        turned = display.newGroup(root.get());
+        turned->x = 150, turned->y = 60;
+        inside = image("white.png", 0, 10, turned.get());
+        inside->tint = blue;
+        display.setMask(*turned, "mask_top.png");
+        turned->mask->rotation = 30;
+        faded = display.newGroup(root.get());
+        faded->x = 100, faded->y = 150;
+        faded->alpha = 0.6f;
+        image("red.png", -20, 0, faded.get());
+        nested = display.newGroup(faded.get());
+        nested->x = 20;
+        image("halves.png", 0, 0, nested.get());
+        display.setMask(*nested, "mask_top.png");
+    }
+    SurfacePtr fresh(Size size = {200, 200}) {
+        OffscreenRenderer other(images, size);
+        return other.render(*root);
+    }
+    Ptr<Group> upright, turned, faded, nested;
+    Ptr<Image> inside;
+};
+
+TEST_F(KeptLayerTest, UnchangedLayersAreNotDrawnAgain) {
+    SurfacePtr first = off.render(*root);
+    const auto drawn = off.renderer().layersDrawn();
+    EXPECT_GE(drawn, 4u);
+    SurfacePtr second = off.render(*root);
+    EXPECT_EQ(off.renderer().layersDrawn(), drawn);
+    EXPECT_TRUE(samePixels(second.get(), first.get()));
+    // Fading a layered group composites its kept layer more faintly.
+    faded->alpha = 0.3f;
+    SurfacePtr fading = off.render(*root);
+    EXPECT_EQ(off.renderer().layersDrawn(), drawn);
+    EXPECT_TRUE(samePixels(fading.get(), fresh().get()));
+}
+
+TEST_F(KeptLayerTest, AChangeInsideDrawsWhatAFreshLayerDraws) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"tint inside a masked group", [&] { inside->tint = red; }},
+        {"a picture moved inside", [&] { inside->x = 15; }},
+        {"the mask moved", [&] { upright->mask->x = 10; }},
+        {"the masked group moved", [&] { turned->y = 70; }},
+        {"a nested masked group changed", [&] { nested->children().front()->rotation = 20; }},
+        {"a child added", [&] { image("red.png", 10, -10, nested.get())->xScale = 0.3f; }},
+        {"the order of children", [&] { nested->toBack(); }},
+        {"a child hidden", [&] { nested->children().front()->isVisible = false; }},
+        {"a child removed", [&] { nested->children().front()->removeSelf(); }},
+    };
+    off.render(*root);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const auto drawn = off.renderer().layersDrawn();
+        change();
+        SurfacePtr kept = off.render(*root);
+        EXPECT_GT(off.renderer().layersDrawn(), drawn);
+        EXPECT_TRUE(samePixels(kept.get(), fresh().get()));
+    }
+}
+
+TEST_F(KeptLayerTest, AResizedFrameDrawsWhatAFreshRendererDraws) {
+    off.render(*root);
+    for (Size size : {Size{240, 160}, Size{200, 200}}) {
+        SCOPED_TRACE(size.width);
+        ASSERT_TRUE(off.renderer().renderFrame(*root, size, 0));
+        SurfacePtr kept = off.renderer().readFrame();
+        EXPECT_TRUE(samePixels(kept.get(), fresh(size).get()));
+    }
+}
+
 TEST_F(RenderTest, ScreenshotsWorkHeadless) {
     image("red.png", 100, 100);
     auto shoot = makeOffscreenScreenshotter(images, {160, 120});

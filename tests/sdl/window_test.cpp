@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,49 @@ TEST(Window, ClicksInTheBarsReachNothing) {
     click(170, 300);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_NEAR(heard[0], 20, 1);
+}
+
+// A picture that shows nothing new is not drawn again; a change, or a fullscreen switch, draws it.
+TEST(Window, DrawsOnlyWhenThePictureChanges) {
+    // OpenGL, so that the see-through group is drawn through a kept layer.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto owned = ignoringLibraryLeaks([] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{320, 200}, .audio = false});
+    });
+    SdlBackend& backend = *owned;
+    Display display(backend.images(), backend.textMetrics());
+    auto root = Group::create();
+    auto group = display.newGroup(root.get());
+    group->x = 160, group->y = 100;
+    group->alpha = 0.5f;
+    auto a = display.newRect(group.get(), -20, 0, 80, 60);
+    a->tint = {1, 0, 0, 1};
+    auto b = display.newRect(group.get(), 20, 0, 80, 60);
+    b->tint = {0, 0, 1, 1};
+    const auto present = [&] { ignoringLibraryLeaks([&] { backend.present(*root); return 0; }); };
+    present();
+    present();
+    EXPECT_EQ(backend.framesDrawn(), 1u);
+    b->tint = {0, 1, 0, 1};
+    present();
+    EXPECT_EQ(backend.framesDrawn(), 2u);
+
+    // Across a fullscreen switch the kept layer still draws what a fresh one does.
+    ignoringLibraryLeaks([&] { backend.toggleFullscreen(); return 0; });
+    present();
+    EXPECT_EQ(backend.framesDrawn(), 3u);
+    SurfacePtr kept = ignoringLibraryLeaks([&] { return backend.renderer().readFrame(); });
+    backend.renderer().forgetLayers();
+    SurfacePtr fresh = ignoringLibraryLeaks([&] {
+        backend.renderer().renderFrame(*root, backend.deviceSize(), 0);
+        return backend.renderer().readFrame();
+    });
+    ASSERT_TRUE(kept && fresh);
+    ASSERT_EQ(kept->h * kept->pitch, fresh->h * fresh->pitch);
+    EXPECT_EQ(std::memcmp(kept->pixels, fresh->pixels, static_cast<std::size_t>(kept->h * kept->pitch)), 0);
+    ignoringLibraryLeaks([&] { backend.toggleFullscreen(); return 0; });
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 }  // namespace

@@ -484,6 +484,43 @@ TEST_F(SaveFilesTest, UnreadableSaveFileIsNeitherReadNorOverwritten) {
     EXPECT_TRUE(game->gameData[fireLit]);
 }
 
+// Saves written by the writer thread: the latest contents land, a load or a quit right after a save finds
+// it, and a failed write is told at the next flush with the old file whole.
+TEST_F(SaveFilesTest, SavesInTheBackgroundLandWholeAndInTime) {
+    launch();
+    files->writeInBackground();
+    for (bool lit : {true, false, true}) {
+        game->gameData[fireLit] = lit;
+        EXPECT_TRUE(files->saveGameData());
+    }
+    game->currentHint = 2;
+    files->saveCurrentHint();
+    EXPECT_TRUE(files->flush());
+    EXPECT_EQ(fileLines(dir.read("gamedata.txt"))[fireLit - 1], "true");
+    EXPECT_EQ(dir.read("currenthint.txt"), "2");
+
+    // A load waits for the saves still on their way.
+    game->gameData[hatchetTaken] = true;
+    files->saveGameData();
+    game->gameData[hatchetTaken] = false;
+    files->loadGameData();
+    EXPECT_TRUE(game->gameData[hatchetTaken]);
+
+    const auto saved = dir.read("gamedata.txt");
+    blockWrites("gamedata.txt");
+    game->gameData[bugleTaken] = true;
+    files->saveGameData();
+    EXPECT_FALSE(files->flush());
+    EXPECT_EQ(dir.read("gamedata.txt"), saved);
+    unblockWrites("gamedata.txt");
+    EXPECT_TRUE(files->flush());
+
+    // Quitting right after a save: the writer finishes it before the game is gone.
+    files->saveGameData();
+    launch();
+    EXPECT_TRUE(game->gameData[bugleTaken]);
+}
+
 TEST_F(SaveFilesTest, CrashBeforeTheRenameKeepsTheSavedGame) {
     launch();
     game->gameData[hatchetTaken] = true;
