@@ -156,7 +156,10 @@ void SdlBackend::pollEvents(Engine& engine) {
                 SDL_Keycode key = e.key.keysym.sym;
                 bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
                 if (!e.key.repeat && (key == SDLK_F11 || altEnter)) toggleFullscreen();
-                if (!e.key.repeat && key == SDLK_F2) renderer_->showHotspots = !renderer_->showHotspots;
+                if (!e.key.repeat && key == SDLK_F2) {
+                    renderer_->showHotspots = !renderer_->showHotspots;
+                    redrawNeeded_ = true;
+                }
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
@@ -210,7 +213,8 @@ void SdlBackend::present(Group& root) {
     const double t = now();
     // Nothing new on screen: the last picture stays presented, and the frame costs no drawing.
     const std::uint64_t shown = renderer_->fingerprint(root, deviceSize_, t);
-    if (!redrawNeeded_ && shown == shownFingerprint_) return;
+    // The hotspot view reads what the fingerprint leaves out (listeners, names): it is drawn every frame.
+    if (!redrawNeeded_ && !renderer_->showHotspots && shown == shownFingerprint_) return;
     redrawNeeded_ = false;
     shownFingerprint_ = shown;
     ++framesDrawn_;

@@ -61,7 +61,6 @@ class SdlBackend : public Backend {
     SdlTextMetrics& text() { return text_; }
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Window* window() const { return window_; }
-    SdlRenderer& renderer() { return *renderer_; }
     void toggleFullscreen();
     // A window position (SDL's mouse coordinates) in device pixels.
     Point toDevice(float windowX, float windowY) const;
