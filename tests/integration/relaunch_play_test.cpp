@@ -8,6 +8,8 @@
 //
 //     #quit NAME          the run ends here (`quit`), with its state written to NAME_quit.json
 //     #back COMMAND       after the relaunch, one command of the walk back from the resumed room
+//     #skip ... #resume   after the relaunch, the lines between are left out: the rest of a story sequence
+//                         that the quit ended, which the resumed room does not play again
 //
 // The relaunched run writes NAME_resumed.json just after Continue and NAME_back.json after the walk back.
 #include <gtest/gtest.h>
@@ -84,7 +86,13 @@ class RelaunchPlay : public Playthrough<RelaunchPlay> {
         const std::regex quit(R"(^#quit (\w+)\s*$)"), back(R"(^#back (.+)$)");
         std::smatch match;
         std::string walking;  // the quit whose walk back is being written
+        bool skipping = false;
         for (std::string line; std::getline(in, line);) {
+            if (line == "#skip" || line == "#resume") {
+                skipping = line == "#skip";
+                continue;
+            }
+            if (skipping) continue;
             if (std::regex_match(line, match, quit)) {
                 const std::string name = match[1];
                 cut.back() += "state OUT/" + name + "_quit.json\nquit\n";
