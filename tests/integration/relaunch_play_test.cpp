@@ -121,12 +121,21 @@ class RelaunchPlay : public Playthrough<RelaunchPlay> {
         if (text.empty()) throw std::runtime_error("the uninterrupted run wrote no state " + step);
         return json::parse(text);
     }
-    // What the player has done: the slots, the satchel, the solved hints and the map's tiles.
-    static json done(const json& s) {
-        return {{"gameData", s["gameData"]},
-                {"inv", s["inv"]},
-                {"removedHints", s["removedHints"]},
-                {"unlockedMapLocations", s["unlockedMapLocations"]}};
+    // Where two states differ in what the player has done (the slots, the satchel, the solved hints, the
+    // map's tiles), counted from 1 as the save files count; empty where they agree.
+    static std::string differences(const json& got, const json& want) {
+        std::string found;
+        for (const char* field : {"gameData", "inv", "removedHints", "unlockedMapLocations"}) {
+            const json &a = got[field], &b = want[field];
+            if (a == b) continue;
+            found += std::string(field) + ":";
+            for (std::size_t n = 0; n < std::max(a.size(), b.size()); ++n) {
+                const json x = n < a.size() ? a[n] : json(), y = n < b.size() ? b[n] : json();
+                if (x != y) found += " [" + std::to_string(n + 1) + "] " + x.dump() + " not " + y.dump();
+            }
+            found += "; ";
+        }
+        return found;
     }
 };
 
@@ -138,11 +147,13 @@ TEST_F(RelaunchPlay, ContinueResumesTheSavedRoomAndTheWalkBackKeepsEverythingThe
         const auto before = state(quit.name + "_quit");
         const auto resumed = state(quit.name + "_resumed");
         EXPECT_EQ(resumed["scene"], resume(before));
-        EXPECT_EQ(done(resumed), done(before));
+        EXPECT_EQ(differences(resumed, before), "");
         const auto back = state(quit.name + "_back");
         // Without a walk back the resumed room may still be playing its entrance; a walk back ends at rest.
-        if (!quit.back.empty()) EXPECT_EQ(back["busy"], 0);
-        EXPECT_EQ(done(back), done(before));
+        if (!quit.back.empty()) {
+            EXPECT_EQ(back["busy"], 0);
+        }
+        EXPECT_EQ(differences(back, before), "");
     }
 }
 
@@ -155,7 +166,7 @@ TEST_F(RelaunchPlay, EveryStepOfTheStoryComesOutAsWithoutAQuit) {
         const auto relaunched = state(step);
         const auto plain = uninterrupted(step);
         EXPECT_EQ(relaunched["scene"], plain["scene"]);
-        EXPECT_EQ(done(relaunched), done(plain));
+        EXPECT_EQ(differences(relaunched, plain), "");
     }
 }
 
