@@ -45,8 +45,11 @@ class Inventorypop8 : public TwoSidedPopUp {
     }
 
     // The battery goes in, the compartment shuts, the lantern turns round by itself and flickers on.
+    // The lantern turns lit in the satchel, and is saved so, with the battery and the slot: a quit while it
+    // flickers on must not leave a lit lantern that the satchel still holds unlit. Its icon changes at the end.
     void light() {
-        combine({.used = lanternBattery, .slots = {{lanternLit, true}}});
+        combine({.used = lanternBattery, .own = campingLantern, .product = litLantern, .delay = lightUpMs,
+                 .slots = {{lanternLit, true}}});
         battery_->alpha = 1;
         hold([this](Done done) {
             game.playSFX("kv_sfx_place_lanternbattery");
@@ -64,14 +67,14 @@ class Inventorypop8 : public TwoSidedPopUp {
             to(light_, {{Prop::alpha, 1}}, {.time = 50, .delay = frontIn + 300});
             to(light_, {{Prop::alpha, 0}}, {.time = 50, .delay = frontIn + 350});
             to(light_, {{Prop::alpha, 1}}, {.time = 50, .delay = frontIn + 450});
-            at(3300, [this, done] {
+            at(lightUpMs, [this, done] {
                 done();
                 game.playSFX("kv_sfx_turnon_lantern");
-                game.updateInventory(entry(campingLantern), entry(litLantern));
             });
         });
     }
 
+    static constexpr double lightUpMs = 3300;
     Ptr<Image> front_, light_, shut_, open_, battery_;
 };
 

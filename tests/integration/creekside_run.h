@@ -45,6 +45,17 @@ inline int runCreekside(const std::filesystem::path& folder, std::string script,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs `segments` one after another on the same folder, each a launch of its own on the saves the ones before
+// it left, as a player quitting and coming back does. Returns the number of the first that failed (from 0)
+// with its exit status, or the count of segments and 0.
+inline std::pair<std::size_t, int> runCreeksideSegments(const std::filesystem::path& folder,
+                                                        const std::vector<std::string>& segments,
+                                                        const std::string& options) {
+    for (std::size_t n = 0; n < segments.size(); ++n)
+        if (const int status = runCreekside(folder, segments[n], options); status != 0) return {n, status};
+    return {segments.size(), 0};
+}
+
 // The first node of a `tree` dump, depth first, that `matches`.
 inline const nlohmann::json* findNode(const nlohmann::json& node,
                                       const std::function<bool(const nlohmann::json&)>& matches) {

@@ -33,10 +33,18 @@ class Playthrough : public ::testing::Test {
               ("creekside_" + std::string(Suite::name) + "_play_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        exitStatus = runCreekside(dir, readFile(Suite::script), fullHd);
+        if constexpr (requires { Suite::segments(); }) {
+            // A suite that quits and relaunches plays its segments one after another on the one folder.
+            const auto segments = Suite::segments();
+            const auto [failed, status] = runCreeksideSegments(dir, segments, fullHd);
+            exitStatus = status;
+            if (status != 0) failure = "segment " + std::to_string(failed) + " of " + std::to_string(segments.size());
+        } else {
+            exitStatus = runCreekside(dir, readFile(Suite::script), fullHd);
+        }
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
-    void SetUp() override { ASSERT_EQ(exitStatus, 0) << readFile(dir / "errors.txt"); }
+    void SetUp() override { ASSERT_EQ(exitStatus, 0) << failure << readFile(dir / "errors.txt"); }
 
     static json state(const std::string& step) {
         const auto text = readFile(dir / (step + ".json"));
@@ -64,6 +72,7 @@ class Playthrough : public ::testing::Test {
 
     static inline std::filesystem::path dir;
     static inline int exitStatus = -1;
+    static inline std::string failure;  // which segment stopped, for a suite of segments
 };
 
 }  // namespace creek::test

@@ -94,11 +94,14 @@ TEST_F(CompartmentTest, TheBatteryInTheOpenCompartmentLightsTheLantern) {
     EXPECT_FALSE(holds(lanternBattery));
     EXPECT_TRUE(is(lanternLit));
     EXPECT_EQ(savedLine("gamedata.txt", lanternLit), "true");
-    EXPECT_TRUE(holds(campingLantern));
+    // Lit in the satchel and saved so at once, so a quit while it flickers on keeps it lit; its icon turns at
+    // the end.
+    EXPECT_FALSE(holds(campingLantern));
+    EXPECT_EQ(place(litLantern), 2);
+    EXPECT_EQ(savedSatchel(), satchelText());
     EXPECT_FALSE(flip().button()->touchListener());
     wait(3250);
     EXPECT_GT(busy(), 0);
-    EXPECT_TRUE(holds(campingLantern));  // it becomes the lit lantern only at the end
     wait(100);
     EXPECT_EQ(busy(), 0);
     EXPECT_EQ(place(litLantern), 2);
