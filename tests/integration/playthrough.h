@@ -59,6 +59,13 @@ class Playthrough : public ::testing::Test {
         const auto inv = satchel(s);
         return std::find(inv.begin(), inv.end(), entry) != inv.end();
     }
+    // Whether the map has the tile among those visited (numbers, or numbers written as text).
+    static bool visited(const json& s, int tile) {
+        for (const auto& each : s["unlockedMapLocations"])
+            if (each.is_number() ? each.get<int>() == tile : each.get<std::string>() == std::to_string(tile))
+                return true;
+        return false;
+    }
     static bool playing(const json& s, const std::string& sound) {
         for (const auto& channel : s["channels"])
             if (channel["playing"] == true && channel["sound"] == sound + ".wav") return true;

@@ -30,12 +30,6 @@ class WorldBCreekPlay : public Playthrough<WorldBCreekPlay> {
             if (s["scene"] == scene) return true;
         return false;
     }
-    static bool visited(const json& s, int tile) {
-        for (const auto& each : s["unlockedMapLocations"])
-            if (each.is_number() ? each.get<int>() == tile : each.get<std::string>() == std::to_string(tile))
-                return true;
-        return false;
-    }
 };
 
 TEST_F(WorldBCreekPlay, TheCreekTakesNoTapUntilItsWaterRunsAndRecordsItsTile) {

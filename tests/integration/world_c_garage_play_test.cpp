@@ -24,10 +24,6 @@ class WorldCGaragePlay : public Playthrough<WorldCGaragePlay> {
     static constexpr const char* script = WORLD_C_GARAGE_SCRIPT;
 };
 
-bool visited(const json& s, int tile) {
-    const auto& tiles = s["unlockedMapLocations"];
-    return std::find(tiles.begin(), tiles.end(), json(tile)) != tiles.end();
-}
 
 TEST_F(WorldCGaragePlay, TheCrankedGeneratorLightsTheYard) {
     const auto yard = state("yard");

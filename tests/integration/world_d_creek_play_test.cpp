@@ -23,10 +23,6 @@ class WorldDCreekPlay : public Playthrough<WorldDCreekPlay> {
     static constexpr const char* script = WORLD_D_CREEK_SCRIPT;
 };
 
-bool visited(const json& s, int tile) {
-    const auto& tiles = s["unlockedMapLocations"];
-    return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
-}
 
 TEST_F(WorldDCreekPlay, TheTrapIsSetBaitedAndSprungOnTheSquirrel) {
     const auto clearing = state("clearing");

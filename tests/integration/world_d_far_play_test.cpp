@@ -23,12 +23,6 @@ class WorldDFarPlay : public Playthrough<WorldDFarPlay> {
   public:
     static constexpr const char* name = "world_d_far";
     static constexpr const char* script = WORLD_D_FAR_SCRIPT;
-
-  protected:
-    static bool visited(const json& s, int tile) {
-        const auto& tiles = s["unlockedMapLocations"];
-        return std::find(tiles.begin(), tiles.end(), json(tile)) != tiles.end();
-    }
 };
 
 TEST_F(WorldDFarPlay, TheLeavesDraggedAsideTheCanisterIsTakenForTheTracker) {
