@@ -43,9 +43,13 @@ void onChannelFinished(int mixChannel) {
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, bool openDevice)
+SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, bool open)
     : assetsDir_(std::move(assetsDir)) {
-    if (!openDevice || mixerTaken().exchange(true)) return;
+    if (open) openDevice();
+}
+
+void SdlAudioDevice::openDevice() {
+    if (open_ || subsystemHeld_ || mixerTaken().exchange(true)) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("no audio, sounds play silently: %s", SDL_GetError());
         mixerTaken() = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace platform {
 
@@ -20,18 +21,23 @@ SDL_FRect fitRect(Size output, Size picture) {
 }
 
 SdlBackend::SdlBackend(SdlBackendOptions options)
-    : options_(std::move(options)), images_(options_.assetsDir), audio_(options_.assetsDir, options_.audio) {
+    : options_(std::move(options)), images_(options_.assetsDir), audio_(options_.assetsDir, false) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Touch screens send finger events; the mouse events SDL would make up from them would touch twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     videoStarted_ = true;
+    // The sound card opens beside the window and its renderer, which take most of the start-up; it is
+    // ready (or silent) when the constructor returns, on every path out of it.
+    std::jthread audioOpening;
+    if (options_.audio) audioOpening = std::jthread([this] { audio_.openDevice(); });
     // Without a display SDL falls back to drivers that draw nowhere: a window no one can see or play.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw std::runtime_error("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                                 "--headless --script FILE plays without one");
+        throw std::runtime_error(
+            "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+            "--headless --script FILE plays without one");
 
     SDL_Rect usable{0, 0, 1920, 1080};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -134,7 +140,8 @@ void SdlBackend::pollEvents(Engine& engine) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                     redrawNeeded_ = true;
@@ -230,6 +237,7 @@ void SdlBackend::present(Group& root) {
         SDL_RenderCopyF(sdlRenderer_, frame, nullptr, &fit);
     }
     SDL_RenderPresent(sdlRenderer_);
+    renderer_->prepareForEffects();
 }
 
 bool SdlBackend::screenshot(Group& root, const std::filesystem::path& file) {

@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 
@@ -118,7 +120,9 @@ std::string fileLabel(const std::string& file) { return std::filesystem::path(fi
 struct Digest {
     std::uint64_t h = 0x84222325cbf29ce4ull;
     bool timed = false;  // something in it moves with the clock (a wobble)
-    void add(std::uint64_t v) { h = (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0x100000001b3ull; }
+    void add(std::uint64_t v) {
+        h = (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0x100000001b3ull;
+    }
     void add(float f) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
     void add(int i) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i))); }
     void add(bool b) { add(static_cast<std::uint64_t>(b)); }
@@ -224,6 +228,9 @@ Color pixelAt(const SDL_Surface& surface, int x, int y) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageLibrary& images, SdlTextMetrics& text)
     : renderer_(renderer), images_(images), text_(text) {
+    // The decoders start here, on this thread, before pictures are decoded side by side.
+    static std::once_flag decoders;
+    std::call_once(decoders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     using F = SDL_BlendFactor;
     auto compose = [](F srcColor, F dstColor, F srcAlpha, F dstAlpha) {
         return SDL_ComposeCustomBlendMode(srcColor, dstColor, SDL_BLENDOPERATION_ADD, srcAlpha, dstAlpha,
@@ -266,9 +273,16 @@ SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
 }
 
+void SdlRenderer::prepareForEffects() {
+    if (!effectLayerDue_) return;
+    effectLayerDue_ = false;
+    releaseTarget(pooledTarget(static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height)));
+}
+
 SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs) {
     now_ = nowMs;
     ++frameNumber_;
+    auto decoding = decodeAhead(root);  // while the frame's target is made
     int w = std::max(1, static_cast<int>(std::ceil(deviceSize.width)));
     int h = std::max(1, static_cast<int>(std::ceil(deviceSize.height)));
     if (!frame_ || frameSize_.width != static_cast<float>(w) || frameSize_.height != static_cast<float>(h)) {
@@ -280,16 +294,17 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
         }
         SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
         frameSize_ = {static_cast<float>(w), static_cast<float>(h)};
-        // The kept layers were cut to the old size; a full-screen layer for the effects is made now, so
-        // that the first fade does not stop to make one.
+        // The kept layers were cut to the old size; the effects' full-screen layer is remade after this
+        // frame.
         forgetLayers();
         std::erase_if(targets_, [](PooledTarget& t) {
             if (t.inUse) return false;
             SDL_DestroyTexture(t.texture);
             return true;
         });
-        releaseTarget(pooledTarget(w, h));
+        effectLayerDue_ = true;
     }
+    collectDecoded(std::move(decoding));
     canvases_.clear();
     pushCanvas({frame_, 0, 0, w, h});
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -494,8 +509,8 @@ void SdlRenderer::drawImage(Image& image, const Affine& m, float alpha, BlendMod
     const CachedTexture* t = image.missing ? nullptr : imageTexture(image.file);
     if (!t) {
         drawPlaceholder(image, image.file,
-                        image.placeholderLabel.empty() ? fileLabel(image.file) : image.placeholderLabel, m, alpha,
-                        blend);
+                        image.placeholderLabel.empty() ? fileLabel(image.file) : image.placeholderLabel, m,
+                        alpha, blend);
         return;
     }
     QuadSpec q{image.localCorners(), 0, 0, 1, 1, image.tint, alpha, &image.filter, now_};
@@ -509,8 +524,9 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, Blend
     const CachedTexture* t = sheet.missing ? nullptr : imageTexture(sheet.file);
     if (!t) {
         drawPlaceholder(sprite, sheet.file,
-                        sprite.placeholderLabel.empty() ? fileLabel(sheet.file) + "\n#" + std::to_string(frame)
-                                                        : sprite.placeholderLabel,
+                        sprite.placeholderLabel.empty()
+                            ? fileLabel(sheet.file) + "\n#" + std::to_string(frame)
+                            : sprite.placeholderLabel,
                         m, alpha, blend);
         return;
     }
@@ -726,7 +742,14 @@ void SdlRenderer::drawHotspots(Group& root) {
             const float nx = -dy / length, ny = dx / length;  // one pixel either side
             QuadSpec edge{{Point{p.x + nx, p.y + ny}, Point{p.x - nx, p.y - ny}, Point{q.x - nx, q.y - ny},
                            Point{q.x + nx, q.y + ny}},
-                          0, 0, 1, 1, line, 1, nullptr, now_};
+                          0,
+                          0,
+                          1,
+                          1,
+                          line,
+                          1,
+                          nullptr,
+                          now_};
             appendQuad(mesh_, edge, canvas);
         }
         submit(nullptr, normal_);
@@ -904,6 +927,57 @@ SdlRenderer::CachedTexture SdlRenderer::makeTexture(SDL_Surface* surface) {
     t.width = surface->w;
     t.height = surface->h;
     return t;
+}
+
+void SdlRenderer::collectUndecoded(const DisplayObject& obj, std::vector<std::string>& files) const {
+    if (!obj.isVisible) return;
+    auto want = [&](const std::string& file, bool missing) {
+        if (missing || imageTextures_.contains(file) ||
+            std::find(files.begin(), files.end(), file) != files.end())
+            return;
+        files.push_back(file);
+    };
+    switch (obj.kind()) {
+        case ObjectKind::image:
+            want(static_cast<const Image&>(obj).file, static_cast<const Image&>(obj).missing);
+            break;
+        case ObjectKind::sprite:
+            if (const auto& sheet = static_cast<const Sprite&>(obj).sheet) want(sheet->file, sheet->missing);
+            break;
+        case ObjectKind::snapshot:
+            collectUndecoded(*static_cast<const Snapshot&>(obj).group, files);
+            break;
+        default:
+            if (isGroupLike(obj))
+                for (const auto& child : static_cast<const Group&>(obj).children())
+                    collectUndecoded(*child, files);
+            break;
+    }
+}
+
+std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeAhead(const Group& root) {
+    auto decoding = std::make_unique<Decoding>();
+    collectUndecoded(root, decoding->files);
+    const std::size_t count = decoding->files.size();
+    if (count < 2) return nullptr;  // one picture is decoded where it is drawn
+    std::vector<std::filesystem::path> paths;
+    for (const auto& file : decoding->files) paths.push_back(images_.resolve(file));
+    decoding->pixels.resize(count);
+    const std::size_t workers =
+        std::min<std::size_t>(count, std::max(2u, std::thread::hardware_concurrency()));
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    for (std::size_t w = 0; w < workers; ++w)
+        decoding->workers.emplace_back([next, paths, out = decoding->pixels.data(), count] {
+            for (std::size_t i; (i = (*next)++) < count;) out[i] = loadPremultiplied(paths[i]);
+        });
+    return decoding;
+}
+
+void SdlRenderer::collectDecoded(std::unique_ptr<Decoding> decoding) {
+    if (!decoding) return;
+    for (auto& worker : decoding->workers) worker.join();
+    for (std::size_t i = 0; i < decoding->files.size(); ++i)
+        imageTextures_.emplace(decoding->files[i], makeTexture(decoding->pixels[i].get()));
 }
 
 const SdlRenderer::CachedTexture* SdlRenderer::imageTexture(const std::string& file) {

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +36,9 @@ class SdlRenderer {
     std::uint64_t fingerprint(const Group& root, Size deviceSize, double nowMs) const;
     // Drops the kept layers: they are drawn afresh.
     void forgetLayers();
+    // Between frames, once the picture is shown: makes the full-screen layer that fades and slides draw
+    // into when the frame's size has changed, so that neither the first frame nor the first fade waits on it.
+    void prepareForEffects();
     // The driver lost what its targets held (SDL_RENDER_TARGETS_RESET): layers and snapshots are redrawn.
     void targetsLost();
     // Layers drawn (not taken from the cache) since the renderer was made; for tests and benchmarks.
@@ -106,6 +111,7 @@ class SdlRenderer {
                      const CachedTexture* mask, bool maskCoversLayer, Canvas& out);
     void clearCanvas(const Canvas& canvas);
     SDL_Texture* pooledTarget(int width, int height);
+    bool effectLayerDue_ = false;
     void releaseTarget(SDL_Texture* texture);
     void pushCanvas(const Canvas& canvas);
     void popCanvas();
@@ -115,6 +121,17 @@ class SdlRenderer {
     SDL_BlendMode blendMode(BlendMode mode) const;
 
     const CachedTexture* imageTexture(const std::string& file);
+    // The pictures the tree will draw whose textures are not made yet, each once, in drawing order.
+    void collectUndecoded(const DisplayObject& obj, std::vector<std::string>& files) const;
+    // Pictures being decoded side by side on worker threads, so that a new scene's pictures cost about
+    // the longest of them, not their sum; their textures are made when the work is collected.
+    struct Decoding {
+        std::vector<std::string> files;
+        std::vector<SurfacePtr> pixels;
+        std::vector<std::jthread> workers;
+    };
+    std::unique_ptr<Decoding> decodeAhead(const Group& root);
+    void collectDecoded(std::unique_ptr<Decoding> decoding);
     const CachedTexture* maskTexture(const std::string& file);
     const CachedTexture* labelTexture(const std::string& label);
     CachedTexture makeTexture(SDL_Surface* surface);

@@ -218,6 +218,29 @@ TEST_F(RenderTest, SnapshotsRedrawOnlyWhenInvalidated) {
     EXPECT_COLOR(at(100, 100), blue);
 }
 
+// A new scene's pictures are decoded side by side before its first frame: each still lands where it is
+// drawn, inside a snapshot too, and one hidden when the frame is drawn is decoded when it shows.
+TEST_F(RenderTest, PicturesDecodedTogetherEachDrawWhereTheyStand) {
+    auto left = image("halves.png", 50, 50);
+    auto snap = display.newSnapshot(root.get(), 100, 100);
+    snap->x = 150;
+    snap->y = 50;
+    image("white.png", 0, 0, snap->group.get());
+    image("red.png", 50, 150);
+    auto hidden = image("mask_top.png", 150, 150);
+    hidden->isVisible = false;
+    display.newImage(root.get(), "no_such_picture.png")->isVisible = false;
+    EXPECT_COLOR(at(20, 50), red);
+    EXPECT_COLOR(at(80, 50), blue);
+    EXPECT_COLOR(at(150, 50), white);
+    EXPECT_COLOR(at(50, 150), red);
+    EXPECT_COLOR(at(150, 120), black);
+    hidden->isVisible = true;
+    redraw();
+    EXPECT_COLOR(at(150, 120), white);
+    EXPECT_COLOR(at(150, 180), black);
+}
+
 TEST_F(RenderTest, MissingArtIsALabelledPlaceholderOfItsSize) {
     auto img = display.newImageRect(root.get(), "images/nowhere_to_be_found.png", 120, 80);
     img->x = img->y = 100;
@@ -271,11 +294,11 @@ TEST_F(RenderTest, PlaceholdersLeaveWhatLiesBeneathInSight) {
     light->y = 100;
     light->blendMode = BlendMode::additive;
 
-    const Color seen = at(50, 40);  // inside the cover, away from its label
+    const Color seen = at(50, 40);              // inside the cover, away from its label
     EXPECT_GT(seen.r + seen.g + seen.b, 1.0f);  // mostly the grey beneath, lightly tinted
     EXPECT_LT(std::fabs(seen.r - 0.5f) + std::fabs(seen.g - 0.5f) + std::fabs(seen.b - 0.5f), 0.6f);
     EXPECT_COLOR(at(150, 40), (Color{0.5f, 0.5f, 0.5f, 1}));  // additive: untouched inside its frame
-    const Color frame = at(150, 21);                              // its frame, two pixels wide at the top
+    const Color frame = at(150, 21);                          // its frame, two pixels wide at the top
     EXPECT_GT(std::fabs(frame.r - 0.5f) + std::fabs(frame.g - 0.5f) + std::fabs(frame.b - 0.5f), 0.1f);
 }
 
@@ -296,9 +319,10 @@ TEST_F(RenderTest, TextIsDrawnInItsTint) {
             const auto* p = static_cast<const Uint8*>(a->pixels) + y * a->pitch + 4 * x;
             const auto* q = static_cast<const Uint8*>(b->pixels) + y * b->pitch + 4 * x;
             if (std::equal(p, p + 4, q)) continue;
-            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") differs: (" << int(p[0])
-                                                 << ", " << int(p[1]) << ", " << int(p[2]) << ") against ("
-                                                 << int(q[0]) << ", " << int(q[1]) << ", " << int(q[2]) << ")";
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << ", " << y << ") differs: (" << int(p[0]) << ", " << int(p[1]) << ", "
+                   << int(p[2]) << ") against (" << int(q[0]) << ", " << int(q[1]) << ", " << int(q[2])
+                   << ")";
         }
     return ::testing::AssertionSuccess();
 }
