@@ -51,6 +51,14 @@ std::filesystem::path assetsDir() {
         for (int i = 0; i < 6; ++i)
             writeImage(d / ("picture" + std::to_string(i) + ".png"), 240, 180, i + 2, false);
         writeImage(d / "mask.png", 512, 512, 0, true);
+        // Removed when the benchmarks end.
+        static const struct Cleanup {
+            std::filesystem::path dir;
+            ~Cleanup() {
+                std::error_code ec;
+                std::filesystem::remove_all(dir, ec);
+            }
+        } cleanup{d};
         return d;
     }();
     return dir;
