@@ -132,8 +132,8 @@ const HintTable text_hints_nb = {{{
     {0,
      "Kolibrien er for rask til å se. ### Velg 35mm-kameraet fra safen, snu det, åpne det bak og "  // 35
      "legg inn høyhastighetsfilmen fra fryseren i brusautomaten. Bruk kameraet på kolibrien ved "
-     "materen. Åpne så kameraet bak igjen, ta ut filmen og legg den i fotomaskinen på kontoret på "
-     "skogvokterstasjonen."},
+     "materen. Åpne så kameraet bak igjen, ta ut filmen og legg den i fremkallingsmaskinen på "
+     "kontoret på skogvokterstasjonen."},
     {1, "Fjærene på gullvingen har feil farger. ### BILDE"},  // 36
     {0,
      "Noe henger i blinken. ### Ta pilspissen ut av den åpnede gullvingen, velg pil og bue i "  // 37
