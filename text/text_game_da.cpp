@@ -9,7 +9,7 @@ extern const GameTable text_game_da;
 const GameTable text_game_da = {{{
     {0, "Det ser ikke ud til at virke."},                                                              // 1
     {0, "Det dur ikke her."},                                                                          // 2
-    {0, "Der sker ingenting. Måske kan noget andet gøre det."},                                        // 3
+    {0, "Der sker ingenting. Måske kan noget andet gøre tricket."},                                    // 3
     {1, "Penslen sidder helt fast i den størknede voks."},                                             // 4
     {0, "Du tager penslen, der er dækket af smeltet voks."},                                           // 5
     {0, "Bålet brænder allerede godt."},                                                               // 6
@@ -64,7 +64,7 @@ const GameTable text_game_da = {{{
     {0, "Du tager campinglygten."},                                                                      // 51
     {1, "Ahornsaft drypper langsomt ned i spanden. Jeg har brug for noget at samle den op i."},          // 52
     {0, "Vasen indeholder nu sødt ahornsukker."},                                                        // 53
-    {0, "Vasen indeholder nu sukkervand. Kolibrier elsker det her!"},                                    // 54
+    {0, "Vasen indeholder nu sukkervand. Kolibrier er vilde med den slags!"},                            // 54
     {0, "Svanen letter fornærmet og slår sig ned midt i bækken. Vejen er fri!"},                         // 55
     {0, "Du tager Genevas madkasse."},                                                                   // 56
     {1,
@@ -82,11 +82,11 @@ const GameTable text_game_da = {{{
     {1, "Den ene halvdel af en delt hjertehalskæde. Den anden halvdel må være derude et sted."},        // 65
     {0, "Du tager den lange metalstang."},                                                              // 66
     {0, "Du tager tandhjulshåndtaget."},                                                                // 67
-    {1, "En bunke sten spærrer stien. De er alt for tunge at flytte med hånden."},                      // 68
+    {1, "En bunke sten spærrer stien. De er alt for tunge til at flytte med hånden."},                  // 68
     {1, "Noget er vævet ind midt i drømmefangeren. Trådene er for seje til at rive over med hånden."},  // 69
     {0, "Du klipper trådene over og tager artefakten."},                                                // 70
     {1, "Kolibrifoderautomaten er tom."},                                                               // 71
-    {1, "Det gider kolibrierne ikke. De kan lide noget sødt."},                                         // 72
+    {1, "Det er kolibrierne ikke interesserede i. De vil have noget sødt."},                            // 72
     {1, "En kolibri suser rundt om foderautomaten, alt for hurtigt til, at øjet kan følge med."},       // 73
     {0, "Du tager den eksponerede film ud af kameraet."},                                               // 74
     {0, "Du tager pilespidsen."},                                                                       // 75
@@ -141,7 +141,7 @@ const GameTable text_game_da = {{{
     {0, "Du tager dåsen med kattemad."},                                                                // 124
     {0, "BORTLØBET KAT: sky og stribet, elsker tun. Bring hende venligst hjem til Geneva."},            // 125
     {0, "Eneboeren rækker en håndfuld legetøjssoldater frem."},                                         // 126
-    {1, "Klinken rasler. Eneboeren lukker ingen i nærheden af sin hytte."},                             // 127
+    {1, "Klinken rasler. Eneboeren lader ingen komme i nærheden af sin hytte."},                        // 127
     {0, "Eneboeren farer sammen ved synet, men falder så til ro igen og brokker sig."},                 // 128
     {1, "Skovlågerne er låst."},                                                                        // 129
     {1, "En dåse kattemad. Ingen kat kan modstå den, når låget er af."},                                // 130
@@ -179,7 +179,7 @@ const GameTable text_game_da = {{{
     {0, "Geneva ser knust ud. Hendes stribede kat er forsvundet."},         // 156
     {0, "Du tager dåseåbneren."},                                           // 157
     {0,
-     "En falmet efterlysningsplakat: »EFTERLYST for drengestreger langs bækken: Bækkebanden. "  // 158
+     "En falmet efterlysningsplakat: »EFTERLYST for skælmsstreger langs bækken: Bækkebanden. "  // 158
      "Dusør: én sodavand.«"},
     {0,
      "En gammel avis: »Oversvømmelsesvarslere sat op langs bækken. Et slag på udløseren sætter "  // 159
@@ -193,7 +193,7 @@ const GameTable text_game_da = {{{
      "»Vi kaldte os Bækkebanden. Vi byggede huler og efterlod gåder til hinanden over hele "  // 163
      "dalen.«"},
     {1,
-     "»Der var Moses, den modigste af os alle. Han kunne klatre i ethvert træ og reparere alt "  // 164
+     "»Så var der Moses, den modigste af os alle. Han kunne klatre i ethvert træ og reparere alt "  // 164
      "med hjul på.«"},
     {1, "»Han og jeg var uadskillelige. Alle sagde, at vi skulle giftes en dag.«"},  // 165
     {1, "»Men et efterår flyttede hans familie væk, og banden gik hver til sit.«"},  // 166
@@ -207,16 +207,18 @@ const GameTable text_game_da = {{{
     {0,
      "Geneva smiler. »Da jeg var på din alder, mistede jeg min madkasse oppe på klipperne. Mon "  // 172
      "den stadig ligger der?«"},
-    {1, "Gitteret er låst. Det kan ikke åbnes heroppefra."},                                          // 173
-    {1, "Knappen vil ikke dreje. En lille etiket siger: »Åbner, når oversvømmelsesalarmen lyder.«"},  // 174
-    {1, "En stor sukkerahorn. Med en tappetud kunne jeg samle saften op."},                           // 175
-    {1, "Hængelåsen på pengeskabet rokker sig ikke."},                                                // 176
-    {1, "Maskinen har en åbning til returflasker."},                                                  // 177
-    {1, "Skolen er slut, og sommeren er endelig kommet til dalen."},                                  // 178
+    {1, "Gitteret er låst. Det kan ikke åbnes heroppefra."},  // 173
+    {1,
+     "Knappen kan ikke drejes. På en lille etiket står der: »Åbnes, når "  // 174
+     "oversvømmelsesalarmen lyder.«"},
+    {1, "En stor sukkerahorn. Med en tappetud kunne jeg samle saften op."},  // 175
+    {1, "Hængelåsen på pengeskabet rokker sig ikke."},                       // 176
+    {1, "Maskinen har en åbning til returflasker."},                         // 177
+    {1, "Skolen er slut, og sommeren er endelig kommet til dalen."},         // 178
     {1,
      "Vores nabo Geneva har boet ved siden af, så længe nogen kan huske. Hun kender hver eneste "  // 179
      "sti i skoven."},
-    {1, "Men i morges er der noget galt. En kat græder et sted udenfor ..."},  // 180
+    {1, "Men her til morgen er der noget galt. En kat jamrer et sted udenfor ..."},  // 180
     {0,
      "Katten er oppe i træet igen. Denne gang ser den ud til at være godt tilfreds med at blive "  // 181
      "der."},
@@ -232,7 +234,7 @@ const GameTable text_game_da = {{{
      "eneste brev.«"},
     {1, "»Du må være sulten efter al den klatring. Tag en småkage, lige ud af ovnen.«"},  // 186
     {1, "»Men hold den godt pakket ind. Egern kan lugte dem på lang afstand!«"},          // 187
-    {1, "Kassen rasler, men forbliver lukket. En af koglevægtene på kæden mangler."},     // 188
+    {1, "Kassen rasler, men går ikke op. En af koglevægtene på kæden mangler."},          // 188
     {0, "Lyset på oversvømmelsesalarmen er tændt."},                                      // 189
     {0, "Geneva sukker. »Moses lovede altid, at han ville skrive til mig ...«"},          // 190
     {0, "Det skjulte rum er støvet og stille. Her har ingen været i mange år."},          // 191
@@ -245,9 +247,9 @@ const GameTable text_game_da = {{{
     {1,
      "»Han skriver, at han vil vente på mig, uanset hvor længe det tager ... Og jeg tog aldrig "  // 196
      "tilbage.«"},
-    {1, "Kameraet er ladet med højhastighedsfilm. Nu mangler jeg bare noget hurtigt at fotografere."},  // 197
-    {1, "Den tone lyder falsk. Noget på bagsiden af værktøjskassen må sidde forkert."},                 // 198
-    {1, "»Moses? Er det virkelig dig? Efter alle disse år?«"},                                          // 199
+    {1, "Der er højhastighedsfilm i kameraet. Nu mangler jeg bare noget hurtigt at fotografere."},  // 197
+    {1, "Den tone lyder falsk. Noget på bagsiden af værktøjskassen må sidde forkert."},             // 198
+    {1, "»Moses? Er det virkelig dig? Efter alle disse år?«"},                                      // 199
     {1,
      "Moses flyttede tilbage til dalen sidste forår. Siden da har han håbet at løbe ind i "  // 200
      "Geneva."},

@@ -44,9 +44,9 @@ const GameTable text_game_nb = {{{
     {0, "Du tar messingkongla."},                                                                      // 31
     {0, "Du graver opp geocache-boksen."},                                                             // 32
     {1, "Vasen er knust."},                                                                            // 33
-    {1, "Noen av bitene av vasen mangler."},                                                           // 34
+    {1, "Noen av vasebitene mangler."},                                                                // 34
     {0, "Du tar utstopperens nøkkel."},                                                                // 35
-    {1, "Piggsvinet holdes godt sammen. Det er et lite hull i siden av det."},                         // 36
+    {1, "Piggsvinet sitter godt sammen. Det har et lite hull i siden."},                               // 36
     {0, "Du tar den knuste vasen."},                                                                   // 37
     {0, "Du tar avisbåten."},                                                                          // 38
     {0, "Du tar piggsvinet i støpejern."},                                                             // 39
@@ -97,7 +97,7 @@ const GameTable text_game_nb = {{{
     {1, "Kassen er låst med en liten hengelås av messing."},                                          // 82
     {0, "Du tar den lille messingnøkkelen."},                                                         // 83
     {0, "Du tar høyhastighetsbildene."},                                                              // 84
-    {0, "En fremkallingsmaskin for bilder. Det er en åpning til filmen."},                            // 85
+    {0, "En fremkallingsmaskin for bilder. Den har en åpning til filmen."},                           // 85
     {1, "Denne filmen er ikke brukt ennå. Det er ingenting på den å fremkalle."},                     // 86
     {1, "Pilen har ingen spiss. Den ville aldri fløyet rett."},                                       // 87
     {0, "Du tar den gamle nøkkelen ut av båten."},                                                    // 88
@@ -203,17 +203,17 @@ const GameTable text_game_nb = {{{
     {0,
      "Geneva smiler. «Da jeg var på din alder, mistet jeg matboksen min oppe på klippene. Tro om "  // 172
      "den ligger der fortsatt?»"},
-    {1, "Gitteret er låst. Det går ikke opp herfra."},                                  // 173
-    {1, "Knotten lar seg ikke vri. En liten lapp sier: «Åpnes når flomalarmen går.»"},  // 174
-    {1, "En stor sukkerlønn. Med en tappetut kunne jeg samlet opp saften."},            // 175
-    {1, "Hengelåsen på safen rikker seg ikke."},                                        // 176
-    {1, "Maskinen har en åpning for pantflasker."},                                     // 177
-    {1, "Skolen er slutt, og sommeren har endelig kommet til dalen."},                  // 178
+    {1, "Gitteret er låst. Det går ikke opp herfra."},                                         // 173
+    {1, "Knotten lar seg ikke vri. På en liten lapp står det: «Åpnes når flomalarmen går.»"},  // 174
+    {1, "En stor sukkerlønn. Med en tappetut kunne jeg samlet opp saften."},                   // 175
+    {1, "Hengelåsen på safen rikker seg ikke."},                                               // 176
+    {1, "Maskinen har en åpning for pantflasker."},                                            // 177
+    {1, "Skolen er slutt, og sommeren har endelig kommet til dalen."},                         // 178
     {1,
      "Naboen vår, Geneva, har bodd ved siden av så lenge noen kan huske. Hun kjenner hver eneste "  // 179
      "sti i skogen."},
-    {1, "Men i dag tidlig er det noe som ikke stemmer. En katt jamrer seg et sted der ute ..."},        // 180
-    {0, "Katten er oppe i treet igjen. Denne gangen ser den ut til å trives godt der."},  // 181
+    {1, "Men i dag tidlig er det noe som ikke stemmer. En katt jamrer seg et sted der ute ..."},  // 180
+    {0, "Katten er oppe i treet igjen. Denne gangen ser den ut til å trives godt der."},          // 181
     {1,
      "«Den gamle matboksen min! Jeg glemte den oppe på klippene den siste sommeren banden var "  // 182
      "samlet.»"},
@@ -227,7 +227,7 @@ const GameTable text_game_nb = {{{
     {1, "«Du må være sulten etter all den klatringen. Ta en småkake, rett fra ovnen.»"},      // 186
     {1, "«Men hold den godt innpakket. Ekorn kan lukte dem på lang avstand!»"},               // 187
     {1, "Kassen rasler, men holder seg lukket. En av konglevektene på kjettingen mangler."},  // 188
-    {0, "Lyset på flomalarmen lyser."},                                                       // 189
+    {0, "Lampen på flomalarmen lyser."},                                                      // 189
     {0, "Geneva sukker. «Moses lovte alltid at han skulle skrive til meg ...»"},              // 190
     {0, "Det skjulte rommet er støvete og stille. Ingen har vært her på mange år."},          // 191
     {1, "Det er bekmørkt lenger inne. Jeg går ikke dypere inn."},                             // 192
@@ -239,7 +239,7 @@ const GameTable text_game_nb = {{{
     {1,
      "«Han skriver at han skal vente på meg, uansett hvor lang tid det tar ... Og jeg dro aldri "  // 196
      "tilbake.»"},
-    {1, "Kameraet har høyhastighetsfilm i seg. Nå trenger jeg bare noe raskt å ta bilde av."},     // 197
+    {1, "Det er høyhastighetsfilm i kameraet. Nå trenger jeg bare noe raskt å ta bilde av."},      // 197
     {1, "Den tonen låter falsk. Noe på baksiden av verktøyskrinet må stå feil."},                  // 198
     {1, "«Moses? Er det virkelig deg? Etter alle disse årene?»"},                                  // 199
     {1, "Moses flyttet tilbake til dalen i fjor vår. Siden da har han håpet å støte på Geneva."},  // 200
@@ -255,7 +255,7 @@ const GameTable text_game_nb = {{{
      "Langt der nede skrangler en gammel pickup langs dalveien, med Geneva og Moses side om "  // 205
      "side."},
     {1, "Etter femti år er de to hjertehalvdelene sammen igjen."},                      // 206
-    {1, "Og jeg har fortsatt en hel sommer igjen å utforske."},                         // 207
+    {1, "Og selv har jeg fortsatt en hel sommer igjen til å utforske."},                // 207
     {1, "Velkommen til Bekkebanden!"},                                                  // 208
     {0, "Et fat med nybakte småkaker. Det ville vært uhøflig å ta en uten å spørre."},  // 209
     {0, "Klikk! Nøkkelen låser opp labben."},                                           // 210

@@ -28,10 +28,10 @@ const GameTable text_game_sv = {{{
     {1, "En av svamparna i montern saknas."},                                                     // 19
     {0, "Du tar handyxan."},                                                                      // 20
     {1, "Kontorsdörren är låst."},                                                                // 21
-    {0, "En blå lampa sitter fastsatt överst på piedestalen."},                                   // 22
+    {0, "En blå lampa har monterats ovanpå piedestalen."},                                        // 22
     {0, "Du tar det röda kärrhjulet."},                                                           // 23
     {0, "Du tar fälthandboken om giftsvampar."},                                                  // 24
-    {0, "Du tar pilen och bågen."},                                                               // 25
+    {0, "Du tar pil och båge."},                                                                  // 25
     {1,
      "Tassen skramlar, men den sitter fastlåst vid björnen. Det finns ett pyttelitet nyckelhål "  // 26
      "vid handleden."},
@@ -46,7 +46,7 @@ const GameTable text_game_sv = {{{
     {1, "Vasen är trasig."},                                                                            // 33
     {1, "Några av vasens bitar saknas."},                                                               // 34
     {0, "Du tar uppstopparens nyckel."},                                                                // 35
-    {1, "Piggsvinet sitter ordentligt ihop. Det finns ett litet hål på sidan av det."},                 // 36
+    {1, "Piggsvinet sitter ordentligt ihop. Det har ett litet hål i sidan."},                           // 36
     {0, "Du tar den trasiga vasen."},                                                                   // 37
     {0, "Du tar tidningsbåten."},                                                                       // 38
     {0, "Du tar piggsvinet av gjutjärn."},                                                              // 39
@@ -70,11 +70,13 @@ const GameTable text_game_sv = {{{
     {1,
      "Repet är ordentligt fastknutet, men jag behöver ett spänne till klätterselen för att fira "  // 57
      "mig ner säkert."},
-    {1, "En gammal läskflaska sitter fastkilad mellan stenarna."},                                      // 58
-    {1, "Raketen står i flaskan, riktad rakt mot getingboet. Nu gäller det bara att tända stubinen."},  // 59
-    {1, "En svärm ilskna bålgetingar vaktar stigen. Jag går inte förbi det där boet!"},                 // 60
-    {0, "Du tar vasskärvan."},                                                                          // 61
-    {0, "Du tar fågelholken."},                                                                         // 62
+    {1, "En gammal läskflaska sitter fastkilad mellan stenarna."},  // 58
+    {1,
+     "Raketen står i flaskan, riktad rakt mot bålgetingboet. Nu gäller det bara att tända "  // 59
+     "stubinen."},
+    {1, "En svärm ilskna bålgetingar vaktar stigen. Jag går inte förbi det där boet!"},  // 60
+    {0, "Du tar vasskärvan."},                                                           // 61
+    {0, "Du tar fågelholken."},                                                          // 62
     {1,
      "En översvämningsfyr står på stenarna på andra sidan vattnet. Utlösaren är långt utom "  // 63
      "räckhåll."},
@@ -91,7 +93,7 @@ const GameTable text_game_sv = {{{
     {0, "Du tar ut den exponerade filmen ur kameran."},                                               // 74
     {0, "Du tar pilspetsen."},                                                                        // 75
     {0, "Du tar den gyllene vingen."},                                                                // 76
-    {1, "Kugghjulen rubbas inte. Handtaget som vrider dem saknas."},                                  // 77
+    {1, "Kugghjulen går inte att rubba. Handtaget som vrider dem saknas."},                           // 77
     {1, "Gångvägen bakom vattenfallet slutar i tomma luften. Bron är nere."},                         // 78
     {1, "Handtaget skramlar, men ingenting händer. Verkstaden har ingen ström."},                     // 79
     {0, "Du tar höghastighetsfilmen."},                                                               // 80
@@ -139,20 +141,22 @@ const GameTable text_game_sv = {{{
     {0, "Eremiten grymtar och stirrar på sin skål med kapsyler."},                                    // 122
     {0, "Du tar leksakssoldaterna."},                                                                 // 123
     {0, "Du tar burken med kattmat."},                                                                // 124
-    {0, "BORTSPRUNGEN KATT: blyg och randig, älskar tonfisk. Snälla, för henne hem till Geneva."},    // 125
-    {0, "Eremiten sträcker fram en handfull leksakssoldater."},                                       // 126
-    {1, "Haken skramlar. Eremiten släpper inte in någon i närheten av sin stuga."},                   // 127
-    {0, "Eremiten hoppar till när han ser den, men lugnar sig sedan och muttrar för sig själv."},     // 128
-    {1, "Skogsgrindarna är låsta."},                                                                  // 129
-    {1, "En burk kattmat. Ingen katt kan stå emot den när locket är av."},                            // 130
+    {0,
+     "BORTSPRUNGEN KATT: blyg och randig, älskar tonfisk. Snälla, ta med henne hem till "  // 125
+     "Geneva."},
+    {0, "Eremiten sträcker fram en handfull leksakssoldater."},                                    // 126
+    {1, "Haken skramlar. Eremiten låter ingen komma nära sin stuga."},                             // 127
+    {0, "Eremiten hoppar till när han ser den, men lugnar sig sedan och muttrar för sig själv."},  // 128
+    {1, "Skogsgrindarna är låsta."},                                                               // 129
+    {1, "En burk kattmat. Ingen katt kan stå emot den när locket är av."},                         // 130
     {1,
      "Katten sitter fast uppe i trädet och vill inte komma ner. Kanske skulle något gott kunna "  // 131
      "locka ner den."},
     {0, "Du tar smyckestången."},                                                          // 132
     {0, "Du tar kärleksbreven till Geneva."},                                              // 133
     {1, "Nyckeln landade i båten, men båten har fastnat på grundet."},                     // 134
-    {0, "Vasen är nu full med bäckvatten."},                                               // 135
-    {0, "Läskflaskan är nu full med bäckvatten."},                                         // 136
+    {0, "Vasen är nu full av bäckvatten."},                                                // 135
+    {0, "Läskflaskan är nu full av bäckvatten."},                                          // 136
     {0, "Båten skulle bara driva iväg här. Den behöver ett bättre ställe att flyta på."},  // 137
     {0, "Kallt bäckvatten forsar genom kulverten."},                                       // 138
     {0, "Bäckvattnet är svalt och klart."},                                                // 139
@@ -207,16 +211,16 @@ const GameTable text_game_sv = {{{
     {0,
      "Geneva ler. ”När jag var i din ålder tappade jag bort min matlåda uppe på klipporna. "  // 172
      "Undrar om den ligger kvar där.”"},
-    {1, "Gallret är låst. Det går inte att öppna härifrån."},                                         // 173
-    {1, "Vredet går inte att vrida. En liten etikett lyder: ”Öppnas när översvämningslarmet går.”"},  // 174
-    {1, "En stor sockerlönn. Med ett tapprör skulle jag kunna samla in saven."},                      // 175
-    {1, "Hänglåset på kassaskåpet rubbas inte."},                                                     // 176
-    {1, "Maskinen har en öppning för returflaskor."},                                                 // 177
-    {1, "Skolan har slutat, och sommaren har äntligen kommit till dalen."},                           // 178
+    {1, "Gallret är låst. Det går inte att öppna härifrån."},                                        // 173
+    {1, "Vredet sitter fast. På en liten etikett står det: ”Öppnas när översvämningslarmet går.”"},  // 174
+    {1, "En stor sockerlönn. Med ett tapprör skulle jag kunna samla upp saven."},                    // 175
+    {1, "Hänglåset på kassaskåpet går inte att rubba."},                                             // 176
+    {1, "Maskinen har en öppning för returflaskor."},                                                // 177
+    {1, "Skolan har slutat, och sommaren har äntligen kommit till dalen."},                          // 178
     {1,
      "Vår granne Geneva har bott bredvid så länge någon kan minnas. Hon känner till varenda stig "  // 179
      "i skogen."},
-    {1, "Men den här morgonen är något fel. En katt gråter någonstans utanför ..."},                   // 180
+    {1, "Men den här morgonen är något fel. En katt jamar ynkligt någonstans utanför ..."},   // 180
     {0, "Katten har klättrat upp i trädet igen. Den här gången ser den ut att trivas där."},  // 181
     {1,
      "”Min gamla matlåda! Jag lämnade den uppe på klipporna den sista sommaren gänget var "  // 182
@@ -232,7 +236,7 @@ const GameTable text_game_sv = {{{
      "”Du måste vara hungrig efter all den där klättringen. Ta en kaka, nybakad och varm från "  // 186
      "ugnen.”"},
     {1, "”Men håll den väl inslagen. Ekorrar kan känna lukten av dem på flera kilometers håll!”"},  // 187
-    {1, "Lådan skramlar men förblir stängd. En av kottevikterna på kedjan saknas."},                // 188
+    {1, "Lådan skramlar men går inte upp. En av kottevikterna på kedjan saknas."},                  // 188
     {0, "Lampan på översvämningslarmet lyser."},                                                    // 189
     {0, "Geneva suckar. ”Moses lovade alltid att han skulle skriva till mig ...”"},                 // 190
     {0, "Det dolda rummet är dammigt och tyst. Ingen har varit här på många år."},                  // 191

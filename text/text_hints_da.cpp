@@ -40,13 +40,13 @@ const HintTable text_hints_da = {{{
      "Bålstedet er koldt. ### Brug forstørrelsesglasset fra fuglekassen på grillristen ved "  // 10
      "bålstedet. Det samler sollyset og tænder bålet."},
     {0,
-     "Avisbåden ville synke. ### Åbn lastbilen på værkstedet, og tag den størknede paraffinvoks "  // 11
+     "Avisbåden ville synke. ### Åbn pickuppen på værkstedet, og tag den størknede paraffinvoks "  // 11
      "fra førerhuset. Læg den på grillristen ved bålstedet, og tænd bålet med "
      "forstørrelsesglasset. Tag penslen, der er dækket af smeltet voks, op af gryden, vælg "
      "avisbåden i tasken, og brug penslen på den."},
     {0,
      "En geocache er gravet ned et sted i dalen. ### Tag geocache-søgeren fra skovfogedstationen. "  // 12
-     "På skrænten over bækken vælger du søgeren i tasken og trykker på dens zoomknap. Tryk så på "
+     "På skrænten over bækken vælger du søgeren i tasken og trykker på zoomknappen. Tryk så på "
      "gravestedet, fej bladene til side, og tag geocache-dåsen."},
     {0,
      "En nøgle hænger i en fiskesnøre over bækken. ### Åbn geocache-dåsen i tasken, og tag "  // 13
@@ -54,7 +54,7 @@ const HintTable text_hints_da = {{{
      "Sæt den voksforseglede avisbåd på vandet under nøglen, og brug så lommekniven på "
      "fiskesnøren, hvor den er bundet til træet. Nøglen falder ned i båden."},
     {0,
-     "Oversvømmelsesalarmen skal udløses. ### Tag den perfekte smuttesten fra blindgyden i skoven "  // 14
+     "Oversvømmelsesalarmen skal udløses. ### Tag den perfekte smuttesten fra blindstien i skoven "  // 14
      "forbi svanen. Kast den mod oversvømmelsesvarsleren, der står i bækken."},
     {0,
      "Bækken er for lav til at bære båden. ### Efter oversvømmelsesalarmen åbner du lemmen på "  // 15
@@ -69,8 +69,9 @@ const HintTable text_hints_da = {{{
      "sæt den i sodavandsflasken, der sidder fast mellem stenene på andet stykke af den nedre "
      "sti. Brug så forstørrelsesglasset på raketten for at tænde lunten."},
     {0,
-     "Geneva mistede sin madkasse for længe siden. ### Forbi gedehamsene følger du den øvre sti "  // 18
-     "op til toppen af klippen og tager Genevas madkasse. Giv den til Geneva på hendes veranda."},
+     "Geneva mistede sin madkasse for længe siden. ### Når du er kommet forbi gedehamsene, følger "  // 18
+     "du den øvre sti op til toppen af klippen og tager Genevas madkasse. Giv den til Geneva på "
+     "hendes veranda."},
     {0,
      "Et egern bliver ved med at hoppe på detonatorens håndtag. ### I lysningen trykker du på "  // 19
      "kassefælden for at stille den op og lægger så småkagen fra Geneva i den som madding. Når "
@@ -98,7 +99,7 @@ const HintTable text_hints_da = {{{
     {0,
      "Eneboeren vil ikke flytte sig fra sin hytte. ### Ved gipsmaskinen på skovfogedstationen "  // 25
      "trykker du på startknappen for at få en ny plade. Tryk grizzlypoten og artefakten ned i "
-     "den, tryk på pladen uden noget valgt for at tage gipsafstøbningen, og vis afstøbningen til "
+     "den, tryk på pladen uden at have valgt noget for at tage gipsafstøbningen, og vis afstøbningen til "
      "eneboeren."},
     {0,
      "Kontoret på skovfogedstationen er låst. ### Når eneboeren er stukket af, åbner du døren til "  // 26
@@ -138,7 +139,7 @@ const HintTable text_hints_da = {{{
      "fremkaldermaskinen på kontoret på skovfogedstationen."},
     {1, "Fjerene på den gyldne vinge har de forkerte farver. ### BILLEDE"},  // 36
     {0,
-     "Der hænger noget fra skydeskiven. ### Tag pilespidsen ud af den åbnede gyldne vinge, vælg "  // 37
+     "Der hænger noget i skydeskiven. ### Tag pilespidsen ud af den åbnede gyldne vinge, vælg "  // 37
      "bue og pil i tasken, og brug pilespidsen på den. Brug den reparerede bue på skydeskiven i "
      "skoven, og tag så spændet til klatreselen."},
     {0,
@@ -146,7 +147,7 @@ const HintTable text_hints_da = {{{
      "af klippen, fir dig ned, og tag den giftige svamp fra nichen."},
     {1, "Svampemontren på skovfogedstationen er ufuldstændig. ### BILLEDE"},  // 39
     {0,
-     "Kløften er for bred at komme over. ### Tag håndøksen, der er gemt bag svampemontren, og "  // 40
+     "Kløften er for bred til at komme over. ### Tag håndøksen, der er gemt bag svampemontren, og "  // 40
      "brug den på det gnavede træ ved kløften. Gå tilbage til kløften, så falder træet ned over "
      "den som en bro."},
     {0,
@@ -154,7 +155,7 @@ const HintTable text_hints_da = {{{
      "side af kløften. Brug det på brostyringen ved vandfaldet, og tryk så på styringen for at "
      "hæve broen."},
     {0,
-     "Hulen er for mørk at gå ind i. ### Tag lygtebatteriet fra den skjulte værktøjskasse bag "  // 42
+     "Hulen er for mørk til at gå ind i. ### Tag lygtebatteriet fra den skjulte værktøjskasse bag "  // 42
      "vandfaldet. Vælg campinglygten i tasken, vend den om, åbn batterirummet, og brug batteriet "
      "på den."},
     {0,

@@ -40,7 +40,7 @@ const HintTable text_hints_nb = {{{
      "Bålstedet er kaldt. ### Bruk forstørrelsesglasset fra fuglekassa på grillristen ved "  // 10
      "bålstedet. Det samler sollyset og tenner bålet."},
     {0,
-     "Avisbåten ville sunket. ### Åpne lastebilen i verkstedet og ta den størknede parafinvoksen "  // 11
+     "Avisbåten ville sunket. ### Åpne pickupen i verkstedet og ta den størknede parafinvoksen "  // 11
      "fra førerhuset. Legg den på grillristen ved bålstedet og tenn bålet med "
      "forstørrelsesglasset. Ta penselen som er dekket av smeltet voks, opp av gryta, velg "
      "avisbåten i vesken og bruk penselen på den."},
@@ -87,7 +87,7 @@ const HintTable text_hints_nb = {{{
      "Noe har satt seg fast i drømmefangeren. ### Ta smykketanga fra steinen ved utsiktspunktet, "  // 22
      "og bruk den på drømmefangeren som henger i vindspillet ved skogvokterstasjonen."},
     {0,
-     "Piggsvinet i støpejern vil ikke åpne seg. ### Klatre ned stigen helt innerst på den høye "  // 23
+     "Piggsvinet i støpejern vil ikke åpne seg. ### Klatre ned stigen i enden av den høye "  // 23
      "stien til tunnelene, og klatre opp gjennom den tredje luken fra venstre til den hemmelige "
      "øya. Ta piggsvinpiggen, velg piggsvinet i vesken og bruk piggen på det lille hullet i "
      "siden."},
@@ -98,7 +98,7 @@ const HintTable text_hints_nb = {{{
     {0,
      "Eneboeren vil ikke rikke seg fra hytta si. ### Ved gipsmaskinen på skogvokterstasjonen "  // 25
      "trykker du på startknappen for å få en ny plate. Trykk grizzlylabben og artefakten inn i "
-     "den, trykk på platen uten noe valgt for å ta gipsavstøpningen, og vis avstøpningen til "
+     "den, trykk på platen uten å ha valgt noe for å ta gipsavstøpningen, og vis avstøpningen til "
      "eneboeren."},
     {0,
      "Kontoret på skogvokterstasjonen er låst. ### Når eneboeren har stukket av, åpner du døra "  // 26
@@ -132,11 +132,11 @@ const HintTable text_hints_nb = {{{
     {0,
      "Kolibrien er for rask til å se. ### Velg 35mm-kameraet fra safen, snu det, åpne det bak og "  // 35
      "legg inn høyhastighetsfilmen fra fryseren i brusautomaten. Bruk kameraet på kolibrien ved "
-     "materen. Åpne så kameraet bak igjen, ta ut filmen og legg den i fotomaskinen på kontoret på "
-     "skogvokterstasjonen."},
+     "materen. Åpne så kameraet bak igjen, ta ut filmen og legg den i fremkallingsmaskinen på "
+     "kontoret på skogvokterstasjonen."},
     {1, "Fjærene på gullvingen har feil farger. ### BILDE"},  // 36
     {0,
-     "Noe henger fra blinken. ### Ta pilspissen ut av den åpnede gullvingen, velg pil og bue i "  // 37
+     "Noe henger i blinken. ### Ta pilspissen ut av den åpnede gullvingen, velg pil og bue i "  // 37
      "vesken og bruk pilspissen på den. Bruk den reparerte buen på blinken i skogen, og ta så "
      "spennen til klatreselen."},
     {0,

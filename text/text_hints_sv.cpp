@@ -30,8 +30,8 @@ const HintTable text_hints_sv = {{{
      "Leksakssoldaterna på den gamla stubben har ingen att slåss mot. ### Använd eremitens "  // 6
      "leksakssoldater på den gamla stubben i skogen."},
     {0,
-     "En svan blockerar stigen vid bäcken. ### När leksakssoldaterna står på stubben faller lådan "  // 7
-     "bredvid upp. Ta signalhornet ur lådan och använd det på svanen."},
+     "En svan blockerar stigen vid bäcken. ### När leksakssoldaterna står på stubben öppnar sig "  // 7
+     "lådan bredvid. Ta signalhornet ur lådan och använd det på svanen."},
     {0,
      "Något är gömt i skogen bortom svanen. ### Vid korsningen bortom svanen trycker du på "  // 8
      "gåslådan för att bända loss brädorna. Tryck på den igen och ta fågelholken."},
@@ -40,14 +40,14 @@ const HintTable text_hints_sv = {{{
      "Eldstaden är kall. ### Använd förstoringsglaset från fågelholken på grillgallret vid "  // 10
      "eldstaden. Det samlar solljuset och tänder elden."},
     {0,
-     "Tidningsbåten skulle sjunka. ### Öppna lastbilen i verkstaden och ta det stelnade "  // 11
+     "Tidningsbåten skulle sjunka. ### Öppna pickupen i verkstaden och ta det stelnade "  // 11
      "paraffinvaxet ur förarhytten. Lägg det på grillgallret vid eldstaden och tänd elden med "
      "förstoringsglaset. Ta upp penseln som är täckt av smält vax ur grytan, välj tidningsbåten i "
      "väskan och använd penseln på den."},
     {0,
      "En geocache ligger nergrävd någonstans i dalen. ### Ta geocache-sökaren från "  // 12
      "skogvaktarstationen. På slänten ovanför bäcken väljer du sökaren i väskan och trycker på "
-     "dess zoomknapp. Tryck sedan på grävplatsen, sopa undan löven och ta geocache-burken."},
+     "zoomknappen. Tryck sedan på grävplatsen, sopa undan löven och ta geocache-burken."},
     {0,
      "En nyckel hänger i en fiskelina över bäcken. ### Öppna geocache-burken i väskan och ta "  // 13
      "mässingskotten. Använd den på kedjan till knivlådan på skogvaktarstationen och ta "
@@ -69,8 +69,8 @@ const HintTable text_hints_sv = {{{
      "och sätt den i läskflaskan som sitter fast mellan stenarna på andra delen av den nedre "
      "stigen. Använd sedan förstoringsglaset på raketen för att tända stubinen."},
     {0,
-     "Geneva tappade bort sin matlåda för länge sedan. ### Förbi bålgetingarna följer du den övre "  // 18
-     "stigen upp till klippans topp och tar Genevas matlåda. Ge den till Geneva på hennes "
+     "Geneva tappade bort sin matlåda för länge sedan. ### När du har tagit dig förbi bålgetingarna "  // 18
+     "följer du den övre stigen upp till klippans topp och tar Genevas matlåda. Ge den till Geneva på hennes "
      "veranda."},
     {0,
      "En ekorre hoppar hela tiden på detonatorns handtag. ### I gläntan trycker du på lådfällan "  // 19
@@ -91,7 +91,7 @@ const HintTable text_hints_sv = {{{
      "Piggsvinet av gjutjärn går inte att öppna. ### Klättra ner för stegen längst bort på den "  // 23
      "övre stigen till tunnlarna och klättra upp genom den tredje luckan från vänster till den "
      "hemliga ön. Ta piggsvinstaggen, välj piggsvinet i väskan och använd taggen på det lilla "
-     "hålet i dess sida."},
+     "hålet i sidan."},
     {0,
      "Grizzlybjörnens tass sitter fastlåst vid björnen. ### Ta uppstopparens nyckel ur det "  // 24
      "öppnade piggsvinet av gjutjärn och använd den på grizzlybjörnens tass på "
@@ -99,7 +99,7 @@ const HintTable text_hints_sv = {{{
     {0,
      "Eremiten vägrar lämna sin stuga. ### Vid gjutmaskinen på skogvaktarstationen trycker du på "  // 25
      "startknappen för att få en ny platta. Tryck in grizzlytassen och artefakten i den, tryck på "
-     "plattan utan något valt föremål för att ta gipsavgjutningen och visa avgjutningen för "
+     "plattan utan att ha valt något föremål för att ta gipsavgjutningen och visa avgjutningen för "
      "eremiten."},
     {0,
      "Kontoret på skogvaktarstationen är låst. ### När eremiten har flytt öppnar du dörren till "  // 26
@@ -138,8 +138,8 @@ const HintTable text_hints_sv = {{{
      "framkallningsmaskinen på skogvaktarkontoret."},
     {1, "Fjädrarna på den gyllene vingen har fel färger. ### BILD"},  // 36
     {0,
-     "Något hänger i måltavlan. ### Ta pilspetsen ur den öppnade gyllene vingen, välj pilen och "  // 37
-     "bågen i väskan och använd pilspetsen på dem. Använd den lagade bågen på måltavlan i skogen "
+     "Något hänger i måltavlan. ### Ta pilspetsen ur den öppnade gyllene vingen, välj pil och "  // 37
+     "båge i väskan och använd pilspetsen på den. Använd den lagade bågen på måltavlan i skogen "
      "och ta sedan spännet till klätterselen."},
     {0,
      "En giftig svamp växer i klippväggen. ### Använd spännet till klätterselen på repet uppe på "  // 38

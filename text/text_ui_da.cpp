@@ -37,25 +37,25 @@ const UiTable text_ui_da = {{{
     "Vejledning",              // 29
     "Side",                    // 30 (not shown by any screen)
     "Sprog",                   // 31 (not shown by any screen)
-    "Tryk på Hjem-knappen for at indstille lyden og vælge et andet sprog under Indstillinger.",    // 32
-    "Tryk på interessante steder for at samle nyttige spor og genstande.",                         // 33
-    "Tryk for at åbne eller lukke tasken. Åbn tasken for at se dine genstande, din dagbog, tips "  // 34
-    "og kortet.",
+    "Tryk på Hjem-knappen for at indstille lyden og vælge et andet sprog under Indstillinger.",  // 32
+    "Tryk på interessante steder for at samle nyttige spor og genstande.",                       // 33
+    "Tryk for at åbne eller lukke tasken. Åbn tasken for at se dine genstande, din dagbog, "     // 34
+    "tipsene og kortet.",
     "Tryk på forstørrelsesglasset for at få tips og se løsningerne på gåderne.",       // 35
     "Tryk på kortet for at se alle de steder, du har besøgt, og hvor du er lige nu.",  // 36
-    "Tryk på dagbogen for at læse din felthåndbog og se de spor, du har "  // 37 (not shown by any screen)
-    "fundet, igennem.",
+    "Tryk på dagbogen for at læse din felthåndbog og gennemgå de spor, "  // 37 (not shown by any screen)
+    "du har fundet.",
     "Tryk på genstande i tasken for at vælge dem og bruge dem i spillet.",        // 38
     "Tryk i den retning, du vil gå. Tryk nederst på skærmen for at gå tilbage.",  // 39
     "Indstillinger",  // 40 (not shown by any screen)
-    "Klik på Hjem-knappen for at indstille lyden og vælge et andet sprog under Indstillinger.",    // 41
-    "Klik på interessante steder for at samle nyttige spor og genstande.",                         // 42
-    "Klik for at åbne eller lukke tasken. Åbn tasken for at se dine genstande, din dagbog, tips "  // 43
-    "og kortet.",
+    "Klik på Hjem-knappen for at indstille lyden og vælge et andet sprog under Indstillinger.",  // 41
+    "Klik på interessante steder for at samle nyttige spor og genstande.",                       // 42
+    "Klik for at åbne eller lukke tasken. Åbn tasken for at se dine genstande, din dagbog, "     // 43
+    "tipsene og kortet.",
     "Klik på forstørrelsesglasset for at få tips og se løsningerne på gåderne.",       // 44
     "Klik på kortet for at se alle de steder, du har besøgt, og hvor du er lige nu.",  // 45
-    "Klik på dagbogen for at læse din felthåndbog og se de spor, du har "  // 46 (not shown by any screen)
-    "fundet, igennem.",
+    "Klik på dagbogen for at læse din felthåndbog og gennemgå de spor, "  // 46 (not shown by any screen)
+    "du har fundet.",
     "Klik på genstande i tasken for at vælge dem og bruge dem i spillet.",                        // 47
     "Klik i den retning, du vil gå. Klik nederst på skærmen for at gå tilbage.",                  // 48
     "Du har fundet en supergenstand!",                                                            // 49
