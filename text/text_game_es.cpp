@@ -274,7 +274,7 @@ const GameTable text_game_es = {{{
     {0, "Un plato de galletas recién hechas. Sería de mala educación tomar una sin pedir permiso."},  // 209
     {0, "¡Clic! La llave abre el cierre de la zarpa."},                                               // 210
     {0, "Esa ardilla haría cualquier cosa por una galleta. Si pudiera atraparla mientras come..."},   // 211
-    {0, "La ardilla vuelve a saltar sobre el émbolo. Menos mal que ya no queda nada por volar."},     // 212
+    {0, "La ardilla vuelve a saltar sobre el émbolo. Menos mal que ya no queda nada que volar."},     // 212
     {0, "La alforja está vacía."},                                                                    // 213
     {0, "Parece que alguien ha usado esta botella para lanzar fuegos artificiales."},                 // 214
 }}};
