@@ -121,7 +121,7 @@ const HintTable text_hints_fr = {{{
     {1, "Les chevilles à l’arrière du petit coffre à outils sont mal placées. ### IMAGE"},  // 27
     {0,
      "Le petit coffre à outils demande un code musical. ### Prenez le papier plié couvert de "  // 28
-     "symboles à la dernière page du carnet du guide et posez-le sur la pierre à code du "
+     "symboles à la dernière page du guide et posez-le sur la pierre à code du "
      "belvédère."},
     {1, "Jouez le code musical sur les touches du coffre à outils. ### IMAGE"},  // 29
     {0,
