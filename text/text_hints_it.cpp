@@ -117,7 +117,7 @@ const HintTable text_hints_it = {{{
     {1, "I pioli sul retro della piccola cassetta degli attrezzi sono fuori posto. ### IMMAGINE"},  // 27
     {0,
      "La piccola cassetta degli attrezzi richiede un codice musicale. ### Prendi il foglio "  // 28
-     "piegato pieno di simboli dall’ultima pagina del diario della guida e posalo sulla "
+     "piegato pieno di simboli dall’ultima pagina della guida e posalo sulla "
      "pietra del codice al belvedere."},
     {1, "Suona il codice musicale sui tasti della cassetta degli attrezzi. ### IMMAGINE"},  // 29
     {0,
