@@ -10,7 +10,7 @@ const GameTable text_game_es = {{{
     {0, "Eso no parece tener ningún efecto."},                               // 1
     {0, "Eso no funcionará aquí."},                                          // 2
     {0, "No pasa nada. Quizá otra cosa sirva."},                             // 3
-    {1, "La brocha está atascada en la cera endurecida."},                   // 4
+    {1, "La brocha se ha quedado pegada en la cera endurecida."},            // 4
     {0, "Recoges la brocha cubierta de cera derretida."},                    // 5
     {0, "El fuego ya arde con ganas."},                                      // 6
     {1, "La parrilla descansa sobre la hoguera apagada, lista para usar."},  // 7
@@ -42,35 +42,35 @@ const GameTable text_game_es = {{{
     {1,
      "Un ejército de soldaditos está listo para la batalla sobre el tocón. En el otro bando "  // 29
      "no hay nadie contra quien luchar."},
-    {0, "Recoges la pila del farol."},                                                                   // 30
-    {0, "Recoges la piña de latón."},                                                                    // 31
-    {0, "Desentierras el bote del geocaché."},                                                           // 32
-    {1, "El jarrón está roto."},                                                                         // 33
-    {1, "Faltan algunos trozos del jarrón."},                                                            // 34
-    {0, "Recoges la llave del taxidermista."},                                                           // 35
-    {1, "El puercoespín está bien cerrado. Tiene un agujerito en un costado."},                          // 36
-    {0, "Recoges el jarrón roto."},                                                                      // 37
-    {0, "Recoges el barquito de periódico."},                                                            // 38
-    {0, "Recoges el puercoespín de hierro fundido."},                                                    // 39
-    {1, "Un barco doblado con papel de periódico. Se hundiría enseguida si no lo impermeabilizara."},  // 40
-    {0, "Recoges la dinamita."},                                                                         // 41
-    {0, "Recoges el cohete pirotécnico."},                                                               // 42
-    {1, "¡Con esos cables echando chispas, ni hablar! La dinamita me estallaría en las manos."},         // 43
-    {1, "Los cables sueltos no paran de echar chispas. Algo debe de estar activando el detonador."},     // 44
-    {0, "Recoges la cera de parafina endurecida."},                                                      // 45
-    {0, "La cabina está llena de viejos mapas de carreteras y envoltorios de caramelos."},               // 46
-    {0, "Una robusta cámara de 35 mm. El carrete va en la parte de atrás."},                             // 47
-    {1, "La parte trasera de la cámara está abierta, pero no hay ningún carrete dentro."},               // 48
-    {0, "Un farol de camping. La pila va en la parte de atrás."},                                        // 49
-    {1, "El compartimento de la pila está vacío."},                                                      // 50
-    {0, "Recoges el farol de camping."},                                                                 // 51
-    {1, "La savia de arce gotea lentamente en el cubo. Necesito algo donde recogerla."},                 // 52
-    {0, "Ahora el jarrón contiene dulce azúcar de arce."},                                               // 53
-    {0, "Ahora el jarrón contiene agua azucarada. ¡A los colibríes les encanta!"},                       // 54
-    {0, "El cisne se marcha ofendido y se posa en medio del arroyo. ¡El camino está libre!"},            // 55
-    {0, "Recoges la fiambrera de Geneva."},                                                              // 56
-    {1, "La cuerda está bien atada, pero necesitaría una hebilla de arnés para bajar sin peligro."},     // 57
-    {1, "Una vieja botella de refresco está encajada entre las rocas."},                                 // 58
+    {0, "Recoges la pila del farol."},                                                                // 30
+    {0, "Recoges la piña de latón."},                                                                 // 31
+    {0, "Desentierras el bote del geocaché."},                                                        // 32
+    {1, "El jarrón está roto."},                                                                      // 33
+    {1, "Faltan algunos trozos del jarrón."},                                                         // 34
+    {0, "Recoges la llave del taxidermista."},                                                        // 35
+    {1, "El puercoespín está bien cerrado. Tiene un agujerito en un costado."},                       // 36
+    {0, "Recoges el jarrón roto."},                                                                   // 37
+    {0, "Recoges el barquito de periódico."},                                                         // 38
+    {0, "Recoges el puercoespín de hierro fundido."},                                                 // 39
+    {1, "Un barquito de papel de periódico. Se hundiría enseguida si no lo impermeabilizara."},       // 40
+    {0, "Recoges la dinamita."},                                                                      // 41
+    {0, "Recoges el cohete pirotécnico."},                                                            // 42
+    {1, "¡Con esos cables echando chispas, ni hablar! La dinamita me estallaría en las manos."},      // 43
+    {1, "Los cables sueltos no paran de echar chispas. Algo debe de estar activando el detonador."},  // 44
+    {0, "Recoges la cera de parafina endurecida."},                                                   // 45
+    {0, "La cabina está llena de viejos mapas de carreteras y envoltorios de caramelos."},            // 46
+    {0, "Una robusta cámara de 35 mm. El carrete va en la parte de atrás."},                          // 47
+    {1, "La parte trasera de la cámara está abierta, pero no hay ningún carrete dentro."},            // 48
+    {0, "Un farol de camping. La pila va en la parte de atrás."},                                     // 49
+    {1, "El compartimento de la pila está vacío."},                                                   // 50
+    {0, "Recoges el farol de camping."},                                                              // 51
+    {1, "La savia de arce gotea lentamente en el cubo. Necesito algo donde recogerla."},              // 52
+    {0, "Ahora el jarrón contiene dulce azúcar de arce."},                                            // 53
+    {0, "Ahora el jarrón contiene agua azucarada. ¡A los colibríes les encanta!"},                    // 54
+    {0, "El cisne se marcha ofendido y se posa en medio del arroyo. ¡El camino está libre!"},         // 55
+    {0, "Recoges la fiambrera de Geneva."},                                                           // 56
+    {1, "La cuerda está bien atada, pero necesitaría una hebilla de arnés para bajar sin peligro."},  // 57
+    {1, "Una vieja botella de refresco está encajada entre las rocas."},                              // 58
     {1,
      "El cohete está dentro de la botella, apuntando al nido de avispones. Ahora hay que "  // 59
      "encender la mecha."},
@@ -97,7 +97,7 @@ const GameTable text_game_es = {{{
     {0, "Recoges el ala dorada."},                                                                     // 76
     {1, "Los engranajes no se mueven. Falta la palanca que los hace girar."},                          // 77
     {1, "La pasarela de detrás de la cascada termina en el vacío. El puente está bajado."},            // 78
-    {1, "La manija se sacude, pero no pasa nada. El taller no tiene corriente."},                      // 79
+    {1, "La manija traquetea, pero no pasa nada. El taller no tiene corriente."},                      // 79
     {0, "Recoges el carrete de alta velocidad."},                                                      // 80
     {0, "Recoges la espita para arce."},                                                               // 81
     {1, "La caja está cerrada con un pequeño candado de latón."},                                      // 82
@@ -131,7 +131,7 @@ const GameTable text_game_es = {{{
     {1, "La placa ya tiene dos huellas. No cabe ninguna más."},                                        // 110
     {0, "Recoges el molde de yeso."},                                                                  // 111
     {1, "La trampa está preparada. Ahora le hace falta un cebo."},                                     // 112
-    {0, "La ardilla ha caído en la trampa, sana y salva, y no muy contenta."},                         // 113
+    {0, "La ardilla ha caído en la trampa, sana y salva, y nada contenta."},                           // 113
     {0, "Los cables han dejado de echar chispas. Ya se pueden manipular sin peligro."},                // 114
     {0, "Recoges la cámara de 35 mm."},                                                                // 115
     {0, "Una ardilla no para de saltar sobre el émbolo del detonador."},                               // 116
@@ -166,7 +166,7 @@ const GameTable text_game_es = {{{
     {0, "Hoy el agua está demasiado fría para bañarse."},                                               // 141
     {0, "Recoges el trozo de madera."},                                                                 // 142
     {0, "La madera tiene líneas y clavijas talladas, como si fuera el patrón de algo."},                // 143
-    {0, "Un cartel pintado a mano: «PROHIBIDAS LAS VISITAS. CHAPAS BIENVENIDAS.»"},                     // 144
+    {0, "Un cartel pintado a mano: «NO SE ADMITEN VISITAS. SE ACEPTAN CHAPAS»."},                       // 144
     {0, "¡El localizador ha encontrado un geocaché justo aquí!"},                                       // 145
     {0, "El punto que parpadea indica dónde estoy ahora mismo."},                                       // 146
     {0, "El geocaché está escondido por aquí cerca."},                                                  // 147
@@ -176,95 +176,95 @@ const GameTable text_game_es = {{{
      "pequeña para leerla."},
     {0,
      "Bajo la lupa, el pie de foto dice: «La noche en que aparecieron las huellas gigantes, "  // 150
-     "el ermitaño huyó hasta la otra punta del valle.»"},
+     "el ermitaño huyó hasta la otra punta del valle»."},
     {0, "Hay iniciales grabadas en la roca: G, M y algunas más."},              // 151
     {0, "Una vieja lámpara de aceite, apagada hace mucho tiempo."},             // 152
     {0, "Dibujos a tiza del arroyo, la cascada y la vieja verja del bosque."},  // 153
     {0, "Recoges el collar de corazón roto."},                                  // 154
-    {0, "Oigo maullar a un gato en algún lugar de fuera."},                     // 155
+    {0, "Oigo maullar a un gato en algún sitio, ahí fuera."},                   // 155
     {0, "Geneva parece desconsolada. Su gata atigrada ha desaparecido."},       // 156
     {0, "Recoges el abrelatas."},                                               // 157
     {0,
      "Un cartel descolorido: «SE BUSCA por gamberradas en el arroyo: la Pandilla del Arroyo. "  // 158
-     "Recompensa: una zarzaparrilla.»"},
+     "Recompensa: una zarzaparrilla»."},
     {0,
      "Un periódico viejo: «Instalan balizas de inundación a lo largo del arroyo. Un golpe en "  // 159
-     "el pulsador hace sonar la alarma.»"},
+     "el pulsador hace sonar la alarma»."},
     {1, "Hay un hueco en forma de corazón en la roca. Algo debe de encajar dentro."},                 // 160
-    {1, "«¡Has encontrado a mi gata! Gracias, cielo. Estaba muerta de preocupación.»"},               // 161
-    {1, "«Cuando tenía tu edad, pasaba todos los veranos en esos bosques con mis mejores amigos.»"},  // 162
+    {1, "«¡Has encontrado a mi gata! Gracias, cielo. Estaba muerta de preocupación»."},               // 161
+    {1, "«Cuando tenía tu edad, pasaba todos los veranos en esos bosques con mis mejores amigos»."},  // 162
     {1,
      "«Nos llamábamos la Pandilla del Arroyo. Construíamos escondites y nos dejábamos "  // 163
-     "acertijos por todo el valle.»"},
+     "acertijos por todo el valle»."},
     {1,
      "«Estaba Moses, el más valiente de todos. Podía trepar a cualquier árbol y arreglar "  // 164
-     "cualquier cosa con ruedas.»"},
-    {1, "«Él y yo éramos inseparables. Todos decían que algún día nos casaríamos.»"},                  // 165
-    {1, "«Pero un otoño su familia se mudó, y cada miembro de la pandilla siguió su camino.»"},        // 166
-    {1, "«Hace años que no paso de la vieja verja del bosque. Mis rodillas ya no son lo que eran.»"},  // 167
-    {1, "«Pero tú tienes buena vista. Quizá encuentres lo que dejamos allí.»"},                        // 168
-    {1, "«Toma, necesitarás esto para cruzar la verja.»"},                                             // 169
+     "cualquier cosa con ruedas»."},
+    {1, "«Él y yo éramos inseparables. Todos decían que algún día nos casaríamos»."},                  // 165
+    {1, "«Pero un otoño su familia se mudó y la pandilla se deshizo»."},                               // 166
+    {1, "«Hace años que no paso de la vieja verja del bosque. Mis rodillas ya no son lo que eran»."},  // 167
+    {1, "«Pero tú tienes buena vista. Quizá encuentres lo que dejamos allí»."},                        // 168
+    {1, "«Toma, necesitarás esto para cruzar la verja»."},                                             // 169
     {1, "Geneva te tiende una vieja llave de hierro."},                                                // 170
-    {1, "«¡Venga, en marcha! Y ten mucho cuidado cerca del arroyo.»"},                                 // 171
+    {1, "«¡Venga, en marcha! Y ten mucho cuidado cerca del arroyo»."},                                 // 171
     {0,
      "Geneva sonríe. «Cuando tenía tu edad, perdí mi fiambrera allá arriba, en los "  // 172
-     "acantilados. Me pregunto si seguirá allí.»"},
+     "acantilados. Me pregunto si seguirá allí»."},
     {1, "La reja está cerrada. Desde aquí arriba no se puede abrir."},  // 173
     {1,
      "El pomo no gira. Una pequeña etiqueta dice: «Se abre cuando suena la alarma de "  // 174
-     "inundación.»"},
-    {1, "Un gran arce azucarero. Con una espita, podría recoger su savia."},  // 175
-    {1, "El candado de la caja fuerte no se mueve."},                         // 176
-    {1, "La máquina tiene una ranura para devolver botellas vacías."},        // 177
-    {1, "Se acabó el colegio y por fin ha llegado el verano al valle."},      // 178
+     "inundación»."},
+    {1, "Un gran arce azucarero. Con una espita, podría recoger su savia."},    // 175
+    {1, "El candado de la caja fuerte no se mueve."},                           // 176
+    {1, "La máquina tiene una ranura para devolver botellas vacías."},          // 177
+    {1, "Se han acabado las clases y por fin ha llegado el verano al valle."},  // 178
     {1,
-     "Nuestra vecina Geneva vive en la casa de al lado desde hace más tiempo del que nadie recuerda. Conoce "  // 179
-     "todos los senderos del bosque."},
-    {1, "Pero esta mañana algo va mal. Un gato llora en algún lugar de fuera..."},              // 180
+     "Nuestra vecina Geneva vive en la casa de al lado desde hace más tiempo del que nadie "  // 179
+     "recuerda. Conoce todos los senderos del bosque."},
+    {1, "Pero esta mañana algo va mal. Ahí fuera, en algún sitio, llora un gato..."},           // 180
     {0, "La gata ha vuelto a subir al árbol. Esta vez parece muy contenta de quedarse allí."},  // 181
     {1,
-     "«¡Mi vieja fiambrera! La dejé en los acantilados el último verano que la pandilla "  // 182
-     "estuvo junta.»"},
+     "«¡Mi vieja fiambrera! La dejé en los acantilados el último verano que la pandilla estuvo "  // 182
+     "junta»."},
     {1, "«¡Vaya, todavía suena algo dentro! Vamos a ver...»"},  // 183
     {1,
      "«¡Mi mitad del collar de corazón! Me la regaló Moses. Él se quedó con la otra mitad, "  // 184
-     "para que siempre estuviéramos unidos.»"},
+     "para que siempre estuviéramos unidos»."},
     {1,
      "«Prometió escribirme después de mudarse. Esperé y esperé, pero nunca llegó ni una sola "  // 185
-     "carta.»"},
+     "carta»."},
     {1,
      "«Debes de tener hambre después de tanto escalar. Toma una galleta, recién salida del "  // 186
-     "horno.»"},
+     "horno»."},
     {1, "«Pero tenla bien envuelta. ¡Las ardillas las huelen a kilómetros!»"},  // 187
     {1,
      "La caja traquetea, pero sigue cerrada. Falta uno de los contrapesos en forma de piña "  // 188
      "de su cadena."},
-    {0, "La luz de la alarma de inundación está encendida."},                             // 189
-    {0, "Geneva suspira. «Moses siempre me prometía que me escribiría...»"},              // 190
-    {0, "La sala oculta está polvorienta y en silencio. Nadie ha estado aquí en años."},  // 191
-    {1, "Más adentro está oscuro como boca de lobo. No pienso seguir."},                  // 192
-    {0, "Un hilo de luz del día se cuela desde muy arriba."},                             // 193
-    {1, "«¡Estas cartas son de Moses! ¿Dónde las has encontrado?»"},                      // 194
+    {0, "La luz de la alarma de inundación está encendida."},                                  // 189
+    {0, "Geneva suspira. «Moses siempre me prometía que me escribiría...»"},                   // 190
+    {0, "La sala oculta está polvorienta y en silencio. Hace años que nadie pasa por aquí."},  // 191
+    {1, "Más adentro está oscuro como boca de lobo. No pienso seguir."},                       // 192
+    {0, "Un hilo de luz del día se cuela desde muy arriba."},                                  // 193
+    {1, "«¡Estas cartas son de Moses! ¿Dónde las has encontrado?»"},                           // 194
     {1,
      "«Las escondió en nuestra vieja cueva, el escondite secreto de la pandilla. Debió de "  // 195
-     "pensar que yo buscaría allí.»"},
-    {1, "«Escribe que me esperará, el tiempo que haga falta... Y yo nunca volví.»"},                // 196
+     "pensar que yo buscaría allí»."},
+    {1, "«Escribe que me esperará, el tiempo que haga falta... Y yo nunca volví»."},                // 196
     {1, "La cámara tiene un carrete de alta velocidad. Ahora falta algo rápido que fotografiar."},  // 197
     {1,
      "Esa nota suena desafinada. Algo en la parte trasera de la caja de herramientas debe de "  // 198
      "estar fuera de sitio."},
-    {1, "«¿Moses? ¿De verdad eres tú? ¿Después de tantos años?»"},                                      // 199
+    {1, "«¿Moses? ¿De verdad eres tú? ¿Después de tantos años?»"},                                    // 199
     {1, "Moses volvió al valle la primavera pasada. Desde entonces espera encontrarse con Geneva."},  // 200
     {1,
      "«Creo que me iré a dar una vuelta en coche con un viejo amigo. Te he dejado algo en mi "  // 201
-     "mesa. Va con la otra mitad.»"},
+     "mesa. Va con la otra mitad»."},
     {1,
      "Escondida en la sala oculta hay una nota, firmada por todos los miembros de la "  // 202
      "Pandilla del Arroyo."},
     {1,
      "«Para quien encuentre esto: has resuelto todos los acertijos que dejamos en el valle. "  // 203
-     "Eso te convierte en parte de la pandilla.»"},
-    {1, "«Cuida bien del bosque, del arroyo y de todos sus secretos. Ahora son tuyos.»"},  // 204
+     "Eso te convierte en parte de la pandilla»."},
+    {1, "«Cuida bien del bosque, del arroyo y de todos sus secretos. Ahora son tuyos»."},  // 204
     {1,
      "Allá abajo, una vieja camioneta avanza traqueteando por la carretera del valle, con "  // 205
      "Geneva y Moses uno al lado del otro."},
@@ -274,9 +274,9 @@ const GameTable text_game_es = {{{
     {0, "Un plato de galletas recién hechas. Sería de mala educación tomar una sin pedir permiso."},  // 209
     {0, "¡Clic! La llave abre el cierre de la zarpa."},                                               // 210
     {0, "Esa ardilla haría cualquier cosa por una galleta. Si pudiera atraparla mientras come..."},   // 211
-    {0, "La ardilla vuelve a saltar sobre el émbolo. Menos mal que ya no queda nada por volar."},     // 212
+    {0, "La ardilla vuelve a saltar sobre el émbolo. Menos mal que ya no queda nada que volar."},     // 212
     {0, "La alforja está vacía."},                                                                    // 213
-    {0, "Parece que alguien usó esta botella para lanzar fuegos artificiales."},                      // 214
+    {0, "Parece que alguien ha usado esta botella para lanzar fuegos artificiales."},                 // 214
 }}};
 
 }  // namespace text

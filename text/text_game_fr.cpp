@@ -15,7 +15,7 @@ const GameTable text_game_fr = {{{
     {1, "Le pinceau est pris dans la cire durcie."},                                                    // 4
     {0, "Vous prenez le pinceau enduit de cire fondue."},                                               // 5
     {0, "Le feu brûle déjà bien."},                                                                     // 6
-    {1, "Le barbecue est posé au-dessus d’un foyer froid, prêt à servir."},                             // 7
+    {1, "La grille du barbecue est posée sur un foyer éteint, prête à servir."},                        // 7
     {0, "Un feu a été allumé sous la grille."},                                                         // 8
     {0, "Vous prenez la clé du bureau du poste forestier."},                                            // 9
     {1, "On dirait qu’un castor a rongé cet arbre."},                                                   // 10
@@ -35,13 +35,13 @@ const GameTable text_game_fr = {{{
     {0, "Vous prenez le guide des champignons vénéneux."},                                              // 24
     {0, "Vous prenez l’arc et la flèche."},                                                             // 25
     {1,
-     "La patte bouge, mais elle est verrouillée sur l’ours. Il y a une minuscule serrure au "  // 26
+     "La patte remue, mais elle est solidement fixée à l’ours. Il y a une minuscule serrure au "  // 26
      "poignet."},
     {0, "Vous prenez la patte de grizzly."},  // 27
     {0, "Vous prenez le clairon."},           // 28
     {1,
-     "Une armée de petits soldats est prête au combat sur la souche. Dans l’autre camp, il "  // 29
-     "n’y a personne à combattre."},
+     "Une armée de petits soldats est prête au combat sur la souche. En face, il n’y a personne "  // 29
+     "à affronter."},
     {0, "Vous prenez la pile de lanterne."},                                        // 30
     {0, "Vous prenez la pomme de pin en laiton."},                                  // 31
     {0, "Vous déterrez la boîte de la géocache."},                                  // 32
@@ -53,8 +53,8 @@ const GameTable text_game_fr = {{{
     {0, "Vous prenez le bateau en papier journal."},                                // 38
     {0, "Vous prenez le porc-épic en fonte."},                                      // 39
     {1,
-     "Un bateau plié dans du papier journal. Il coulerait en un rien de temps s’il n’était "  // 40
-     "pas rendu étanche."},
+     "Un bateau en papier journal. Il coulerait en un rien de temps si on ne le rendait pas "  // 40
+     "étanche."},
     {0, "Vous prenez la dynamite."},                                                                    // 41
     {0, "Vous prenez la fusée d’artifice."},                                                            // 42
     {1, "Pas tant que ces fils font des étincelles\u00a0! La dynamite m’exploserait dans les mains."},  // 43
@@ -98,7 +98,7 @@ const GameTable text_game_fr = {{{
     {1, "La mangeoire à colibris est vide."},                                                          // 71
     {1, "Les colibris n’en voudront pas. Ils aiment les choses sucrées."},                             // 72
     {1, "Un colibri virevolte autour de la mangeoire, bien trop vite pour que l’œil le suive."},       // 73
-    {0, "Vous sortez la pellicule exposée de l’appareil photo."},                                      // 74
+    {0, "Vous sortez la pellicule impressionnée de l’appareil photo."},                                // 74
     {0, "Vous prenez la pointe de flèche."},                                                           // 75
     {0, "Vous prenez l’aile dorée."},                                                                  // 76
     {1, "Les engrenages ne bougent pas. Il manque la poignée qui les fait tourner."},                  // 77
@@ -122,14 +122,14 @@ const GameTable text_game_fr = {{{
     {1, "D’étranges symboles sont gravés dans la pierre. Ils doivent bien signifier quelque chose."},  // 95
     {0, "Vous prenez la colle époxy."},                                                                // 96
     {0, "La boucle glisse le long de la corde. Vous prenez la boucle de baudrier de rappel."},         // 97
-    {1, "Une cible de tir à l’arc est suspendue en haut des arbres. Quelque chose y pend."},           // 98
-    {1, "Le fil de pêche est noué serré autour de la branche."},                                       // 99
+    {1, "Une cible de tir à l’arc est accrochée haut dans les arbres. Quelque chose pend dessous."},   // 98
+    {1, "Le fil de pêche est solidement noué autour de la branche."},                                  // 99
     {1, "Le ruisseau s’écoule tout droit par une brèche dans le barrage."},                            // 100
     {1,
      "Un gros rocher est tombé près de la brèche du barrage. Il est trop lourd pour être "  // 101
      "poussé à la main."},
     {1, "Si je coupe le fil maintenant, la clé tombera droit dans le ruisseau."},                // 102
-    {1, "Une clé pend à un fil de pêche, loin au-dessus de l’eau."},                             // 103
+    {1, "Une clé pend à un fil de pêche, au-dessus de l’eau, loin de la rive."},                 // 103
     {0, "Il ne se passe rien."},                                                                 // 104
     {0, "Le piston remonte d’un coup. Il ne se passe rien."},                                    // 105
     {0, "Vous prenez le piquant de porc-épic."},                                                 // 106
@@ -160,23 +160,23 @@ const GameTable text_game_fr = {{{
     {1,
      "La chatte est coincée dans l’arbre et refuse de descendre. Quelque chose d’appétissant "  // 131
      "la tenterait peut-être."},
-    {0, "Vous prenez la pince de bijoutier."},                                                         // 132
-    {0, "Vous prenez les lettres d’amour adressées à Geneva."},                                        // 133
-    {1, "La clé est tombée dans le bateau, mais le bateau est échoué sur un haut-fond."},              // 134
-    {0, "Le vase est maintenant rempli d’eau du ruisseau."},                                           // 135
-    {0, "La bouteille de soda est maintenant remplie d’eau du ruisseau."},                             // 136
-    {0, "Ici, le bateau partirait à la dérive. Il lui faut un meilleur endroit pour flotter."},        // 137
-    {0, "L’eau froide du ruisseau dévale dans le ponceau."},                                           // 138
-    {0, "L’eau du ruisseau est fraîche et limpide."},                                                  // 139
-    {0, "Je pourrais remplir quelque chose avec cette eau."},                                          // 140
-    {0, "L’eau est bien trop froide pour se baigner aujourd’hui."},                                    // 141
-    {0, "Vous prenez le morceau de bois."},                                                            // 142
-    {0, "Des lignes et des chevilles sont gravées dans le bois, comme le modèle de quelque chose."},   // 143
-    {0, "Un panneau peint à la main\u00a0: «\u00a0VISITEURS INTERDITS. CAPSULES BIENVENUES.\u00a0»"},  // 144
-    {0, "Le détecteur a trouvé une géocache juste ici\u00a0!"},                                        // 145
-    {0, "Le point clignotant montre où je me trouve en ce moment."},                                   // 146
-    {0, "La géocache est cachée quelque part par ici."},                                               // 147
-    {0, "Vous prenez la vieille photographie."},                                                       // 148
+    {0, "Vous prenez la pince de bijoutier."},                                                          // 132
+    {0, "Vous prenez les lettres d’amour adressées à Geneva."},                                         // 133
+    {1, "La clé est tombée dans le bateau, mais le bateau est échoué sur un haut-fond."},               // 134
+    {0, "Le vase est maintenant rempli d’eau du ruisseau."},                                            // 135
+    {0, "La bouteille de soda est maintenant remplie d’eau du ruisseau."},                              // 136
+    {0, "Ici, le bateau partirait à la dérive. Il lui faut un meilleur endroit pour flotter."},         // 137
+    {0, "L’eau froide du ruisseau dévale dans le ponceau."},                                            // 138
+    {0, "L’eau du ruisseau est fraîche et limpide."},                                                   // 139
+    {0, "Je pourrais remplir quelque chose avec cette eau."},                                           // 140
+    {0, "L’eau est bien trop froide pour se baigner aujourd’hui."},                                     // 141
+    {0, "Vous prenez le morceau de bois."},                                                             // 142
+    {0, "Des lignes et des chevilles sont gravées dans le bois. On dirait le plan de quelque chose."},  // 143
+    {0, "Un panneau peint à la main\u00a0: «\u00a0VISITEURS INTERDITS. CAPSULES BIENVENUES.\u00a0»"},   // 144
+    {0, "Le détecteur a trouvé une géocache juste ici\u00a0!"},                                         // 145
+    {0, "Le point clignotant montre où je me trouve en ce moment."},                                    // 146
+    {0, "La géocache est cachée quelque part par ici."},                                                // 147
+    {0, "Vous prenez la vieille photographie."},                                                        // 148
     {1,
      "Une vieille photographie. Il y a une écriture minuscule en bas, bien trop petite pour "  // 149
      "être lue."},
@@ -231,7 +231,7 @@ const GameTable text_game_fr = {{{
      "l’alarme de crue retentit.\u00a0»"},
     {1, "Un grand érable à sucre. Avec un chalumeau, je pourrais recueillir sa sève."},  // 175
     {1, "Le cadenas du coffre-fort ne bouge pas."},                                      // 176
-    {1, "La machine a une fente pour rapporter les bouteilles vides."},                  // 177
+    {1, "La machine a une fente pour le retour des bouteilles vides."},                  // 177
     {1, "L’école est finie, et l’été est enfin arrivé dans la vallée."},                 // 178
     {1,
      "Notre voisine Geneva habite la maison d’à côté depuis toujours. Elle connaît chaque "  // 179
@@ -282,7 +282,8 @@ const GameTable text_game_fr = {{{
     {1,
      "«\u00a0Je crois que je vais faire un tour en voiture avec un vieil ami. Je t’ai laissé "  // 201
      "quelque chose sur ma table. Ça va avec l’autre moitié.\u00a0»"},
-    {1, "Cachée dans la pièce secrète, une note signée par chaque membre de la Bande du Ruisseau."},  // 202
+    {1,
+     "Dans la pièce secrète se cache une note, signée par tous les membres de la Bande du Ruisseau."},  // 202
     {1,
      "«\u00a0À qui trouvera ceci\u00a0: tu as résolu toutes les énigmes que nous avons "  // 203
      "laissées dans la vallée. Tu fais donc partie des nôtres.\u00a0»"},

@@ -12,7 +12,7 @@ const GameTable text_game_it = {{{
     {0, "Non succede niente. Forse serve qualcos’altro."},                       // 3
     {1, "Il pennello è bloccato nella cera indurita."},                          // 4
     {0, "Prendi il pennello ricoperto di cera fusa."},                           // 5
-    {0, "Il fuoco sta già ardendo per bene."},                                   // 6
+    {0, "Il fuoco arde già vivace."},                                            // 6
     {1, "La griglia del barbecue è sopra il focolare spento, pronta all’uso."},  // 7
     {0, "Sotto la griglia è stato acceso un fuoco."},                            // 8
     {0, "Prendi la chiave dell’ufficio della stazione forestale."},              // 9
@@ -20,23 +20,23 @@ const GameTable text_game_it = {{{
     {1,
      "Dall’altra parte della gola si vede una piccola sporgenza, ma è troppo lontana da "  // 11
      "raggiungere."},
-    {1, "Non entro lì dentro senza una luce!"},                                                   // 12
-    {0, "Prendi il fungo velenoso."},                                                             // 13
-    {0, "Prendi il sasso perfetto per il rimbalzello."},                                          // 14
-    {0, "Prendi la manovella."},                                                                  // 15
-    {1, "Manca la manovella del generatore."},                                                    // 16
-    {0, "Prendi il tappo a corona."},                                                             // 17
-    {0, "Prendi il coltellino tascabile."},                                                       // 18
-    {1, "Manca uno dei funghi della vetrina."},                                                   // 19
-    {0, "Prendi l’accetta."},                                                                     // 20
-    {1, "La porta dell’ufficio è chiusa a chiave."},                                              // 21
-    {0, "In cima al piedistallo è stata fissata una luce blu."},                                  // 22
-    {0, "Prendi la ruota del carretto rosso."},                                                   // 23
-    {0, "Prendi la guida ai funghi velenosi."},                                                   // 24
-    {0, "Prendi l’arco e la freccia."},                                                           // 25
-    {1, "La zampa sbatacchia, ma è bloccata sull’orso. Sul polso c’è una minuscola serratura."},  // 26
-    {0, "Prendi la zampa di grizzly."},                                                           // 27
-    {0, "Prendi la tromba."},                                                                     // 28
+    {1, "Non entro lì dentro senza una luce!"},                                               // 12
+    {0, "Prendi il fungo velenoso."},                                                         // 13
+    {0, "Prendi il sasso perfetto per il rimbalzello."},                                      // 14
+    {0, "Prendi la manovella."},                                                              // 15
+    {1, "Manca la manovella del generatore."},                                                // 16
+    {0, "Prendi il tappo a corona."},                                                         // 17
+    {0, "Prendi il coltellino tascabile."},                                                   // 18
+    {1, "Manca uno dei funghi della vetrina."},                                               // 19
+    {0, "Prendi l’accetta."},                                                                 // 20
+    {1, "La porta dell’ufficio è chiusa a chiave."},                                          // 21
+    {0, "In cima al piedistallo è stata fissata una luce blu."},                              // 22
+    {0, "Prendi la ruota del carretto rosso."},                                               // 23
+    {0, "Prendi la guida ai funghi velenosi."},                                               // 24
+    {0, "Prendi l’arco e la freccia."},                                                       // 25
+    {1, "La zampa traballa, ma è fissata all’orso. Sul polso c’è una minuscola serratura."},  // 26
+    {0, "Prendi la zampa di grizzly."},                                                       // 27
+    {0, "Prendi la tromba."},                                                                 // 28
     {1,
      "Un esercito di soldatini è pronto alla battaglia sul ceppo. Dall’altra parte non c’è "  // 29
      "nessuno da combattere."},
@@ -51,8 +51,8 @@ const GameTable text_game_it = {{{
     {0, "Prendi la barchetta di giornale."},                           // 38
     {0, "Prendi l’istrice di ghisa."},                                 // 39
     {1,
-     "Una barchetta piegata con la carta di giornale. Affonderebbe in un attimo se non "  // 40
-     "venisse resa impermeabile."},
+     "Una barchetta di carta di giornale. Così com’è affonderebbe in un attimo: va resa "  // 40
+     "impermeabile."},
     {0, "Prendi la dinamite."},                                                                 // 41
     {0, "Prendi il razzo pirotecnico."},                                                        // 42
     {1, "Non finché quei fili fanno scintille! La dinamite mi esploderebbe in mano."},          // 43
@@ -96,38 +96,38 @@ const GameTable text_game_it = {{{
     {1,
      "Un colibrì sfreccia intorno alla mangiatoia, troppo veloce perché l’occhio riesca a "  // 73
      "seguirlo."},
-    {0, "Estrai dalla fotocamera la pellicola impressionata."},                                 // 74
-    {0, "Prendi la punta di freccia."},                                                         // 75
-    {0, "Prendi l’ala dorata."},                                                                // 76
-    {1, "Gli ingranaggi non si muovono. Manca la maniglia che li fa girare."},                  // 77
-    {1, "La passerella dietro la cascata finisce nel vuoto. Il ponte è abbassato."},            // 78
-    {1, "La leva sbatacchia, ma non succede niente. L’officina è senza corrente."},             // 79
-    {0, "Prendi la pellicola ad alta velocità."},                                               // 80
-    {0, "Prendi la cannella per acero."},                                                       // 81
-    {1, "La cassetta è chiusa con un piccolo lucchetto d’ottone."},                             // 82
-    {0, "Prendi la piccola chiave d’ottone."},                                                  // 83
-    {0, "Prendi le foto ad alta velocità."},                                                    // 84
-    {0, "Una macchina per sviluppare le foto. C’è una fessura per la pellicola."},              // 85
-    {1, "Questa pellicola non è ancora stata usata. Non c’è niente da sviluppare."},            // 86
-    {1, "La freccia non ha la punta. Non volerebbe mai dritta."},                               // 87
-    {0, "Prendi la vecchia chiave dalla barchetta."},                                           // 88
-    {1, "La grata è chiusa saldamente."},                                                       // 89
-    {0, "Prendi la bottiglia di bibita vuota."},                                                // 90
-    {1, "Al carretto manca una ruota."},                                                        // 91
-    {0, "Prendi la piccola cassetta degli attrezzi."},                                          // 92
-    {0, "Prendi il martello da geologo."},                                                      // 93
-    {0, "Prendi il foglio piegato pieno di simboli."},                                          // 94
-    {1, "Sulla pietra sono incisi strani simboli. Devono significare qualcosa."},               // 95
-    {0, "Prendi la colla epossidica."},                                                         // 96
-    {0, "La fibbia scivola giù lungo la corda. Prendi la fibbia dell’imbragatura."},            // 97
-    {1, "Un bersaglio da tiro con l’arco pende in alto tra gli alberi. C’è qualcosa appeso."},  // 98
-    {1, "La lenza è annodata stretta intorno al ramo."},                                        // 99
-    {1, "Il ruscello scorre via attraverso una breccia nella diga."},                           // 100
+    {0, "Estrai dalla fotocamera la pellicola impressionata."},                                    // 74
+    {0, "Prendi la punta di freccia."},                                                            // 75
+    {0, "Prendi l’ala dorata."},                                                                   // 76
+    {1, "Gli ingranaggi non si muovono. Manca la maniglia che li fa girare."},                     // 77
+    {1, "La passerella dietro la cascata finisce nel vuoto. Il ponte è abbassato."},               // 78
+    {1, "La leva sbatacchia, ma non succede niente. L’officina è senza corrente."},                // 79
+    {0, "Prendi la pellicola ad alta velocità."},                                                  // 80
+    {0, "Prendi la cannella per acero."},                                                          // 81
+    {1, "La cassetta è chiusa con un piccolo lucchetto d’ottone."},                                // 82
+    {0, "Prendi la piccola chiave d’ottone."},                                                     // 83
+    {0, "Prendi le foto ad alta velocità."},                                                       // 84
+    {0, "Una macchina per sviluppare le foto. C’è una fessura per la pellicola."},                 // 85
+    {1, "Questa pellicola non è ancora stata usata. Non c’è niente da sviluppare."},               // 86
+    {1, "La freccia non ha la punta. Non volerebbe mai dritta."},                                  // 87
+    {0, "Prendi la vecchia chiave dalla barchetta."},                                              // 88
+    {1, "La grata è chiusa a doppia mandata."},                                                    // 89
+    {0, "Prendi la bottiglia di bibita vuota."},                                                   // 90
+    {1, "Al carretto manca una ruota."},                                                           // 91
+    {0, "Prendi la piccola cassetta degli attrezzi."},                                             // 92
+    {0, "Prendi il martello da geologo."},                                                         // 93
+    {0, "Prendi il foglio piegato pieno di simboli."},                                             // 94
+    {1, "Sulla pietra sono incisi strani simboli. Devono significare qualcosa."},                  // 95
+    {0, "Prendi la colla epossidica."},                                                            // 96
+    {0, "La fibbia scivola giù lungo la corda. Prendi la fibbia dell’imbragatura."},               // 97
+    {1, "Un bersaglio da tiro con l’arco è appeso in alto tra gli alberi. Ne penzola qualcosa."},  // 98
+    {1, "La lenza è annodata stretta intorno al ramo."},                                           // 99
+    {1, "Il ruscello scorre via attraverso una breccia nella diga."},                              // 100
     {1,
      "Un grosso masso è finito accanto alla breccia nella diga. È troppo pesante da spingere "  // 101
      "a mano."},
     {1, "Se taglio la lenza adesso, la chiave cadrà dritta nel ruscello."},                // 102
-    {1, "Una chiave penzola da una lenza, lontano sopra l’acqua."},                        // 103
+    {1, "Una chiave penzola da una lenza, sopra l’acqua, lontano dalla riva."},            // 103
     {0, "Non succede niente."},                                                            // 104
     {0, "Lo stantuffo torna su di scatto. Non succede niente."},                           // 105
     {0, "Prendi l’aculeo d’istrice."},                                                     // 106
@@ -206,7 +206,7 @@ const GameTable text_game_it = {{{
      "«C’era Moses, il più coraggioso di tutti. Sapeva arrampicarsi su qualsiasi albero e "  // 164
      "aggiustare qualunque cosa avesse le ruote.»"},
     {1, "«Io e lui eravamo inseparabili. Tutti dicevano che un giorno ci saremmo sposati.»"},  // 165
-    {1, "«Poi un autunno la sua famiglia si trasferì, e la banda si divise.»"},                // 166
+    {1, "«Poi un autunno la sua famiglia si è trasferita, e la banda si è sciolta.»"},         // 166
     {1,
      "«Sono anni che non vado oltre il vecchio cancello del bosco. Le mie ginocchia non sono "  // 167
      "più quelle di una volta.»"},
@@ -235,18 +235,18 @@ const GameTable text_game_it = {{{
     {1,
      "«Il mio vecchio portapranzo! L’avevo lasciato sulle rupi l’ultima estate in cui la "  // 182
      "banda era ancora unita.»"},
-    {1, "«Santo cielo, dentro c’è ancora qualcosa che sbatacchia. Diamo un’occhiata...»"},  // 183
+    {1, "«Santo cielo, dentro c’è ancora qualcosa che tintinna. Diamo un’occhiata...»"},  // 183
     {1,
-     "«La mia metà della collana a cuore! Me l’aveva regalata Moses. Lui teneva l’altra "  // 184
-     "metà, così saremmo stati sempre insieme.»"},
+     "«La mia metà della collana a cuore! Me l’aveva regalata Moses. Lui si era tenuto l’altra "  // 184
+     "metà, perché restassimo sempre uniti.»"},
     {1,
      "«Aveva promesso di scrivermi dopo essersi trasferito. Ho aspettato e aspettato, ma non "  // 185
      "è mai arrivata una sola lettera.»"},
     {1, "«Avrai fame dopo tutta questa arrampicata. Prendi un biscotto, appena sfornato.»"},  // 186
     {1, "«Ma tienilo ben incartato. Gli scoiattoli li fiutano a chilometri di distanza!»"},   // 187
     {1,
-     "La cassetta sbatacchia ma resta chiusa. Manca uno dei contrappesi a forma di pigna "  // 188
-     "sulla sua catena."},
+     "La cassetta sbatacchia ma resta chiusa. Manca uno dei contrappesi a forma di pigna della "  // 188
+     "sua catena."},
     {0, "La luce dell’allarme di piena è accesa."},                                     // 189
     {0, "Geneva sospira. «Moses mi aveva sempre promesso che mi avrebbe scritto...»"},  // 190
     {0, "La stanza nascosta è polverosa e silenziosa. Nessuno ci entra da anni."},      // 191

@@ -16,7 +16,7 @@ const HintTable text_hints_es = {{{
      "Geneva está desconsolada: su gata ha desaparecido. ### Cuando tengas a la gata "  // 2
      "atigrada, ve al porche de Geneva y dásela."},
     {0,
-     "Las verjas del bosque están cerradas con llave. ### Toma la llave de la verja que "  // 3
+     "Las verjas del bosque están cerradas con llave. ### Recoge la llave de la verja que "  // 3
      "Geneva te tiende en su porche y úsala en las verjas del bosque."},
     {0,
      "Un montón de rocas bloquea el camino del bosque, pasada la glorieta. ### Recoge la "  // 4
@@ -78,7 +78,7 @@ const HintTable text_hints_es = {{{
      "encender la mecha."},
     {0,
      "Geneva perdió su fiambrera hace mucho tiempo. ### Pasados los avispones, sigue el "  // 18
-     "camino alto hasta lo alto del acantilado y recoge la fiambrera de Geneva. Dásela a "
+     "camino alto hasta la cima del acantilado y recoge la fiambrera de Geneva. Dásela a "
      "Geneva en su porche."},
     {0,
      "Una ardilla no para de saltar sobre el émbolo del detonador. ### En el claro, toca la "  // 19
@@ -87,7 +87,7 @@ const HintTable text_hints_es = {{{
     {0,
      "La caja fuerte está cerrada. ### Cuando hayas atrapado a la ardilla, usa la dinamita "  // 20
      "del armario de piedra en los cables sueltos de la caja fuerte. Luego ve a la ladera "
-     "que hay sobre el arroyo y empuja el émbolo del detonador."},
+     "que hay sobre el arroyo y aprieta el émbolo del detonador."},
     {0,
      "La fotografía antigua tiene una letra diminuta. ### Selecciona en el morral la "  // 21
      "fotografía antigua de la caja fuerte y usa la lupa en ella."},
@@ -111,14 +111,14 @@ const HintTable text_hints_es = {{{
      "recoger el molde de yeso y enséñale el molde al ermitaño."},
     {0,
      "La oficina de la estación forestal está cerrada con llave. ### Cuando el ermitaño haya "  // 26
-     "huido, abre la puerta de su cabaña, toma de la pared la llave de la oficina de la "
+     "huido, abre la puerta de su cabaña, descuelga de la pared la llave de la oficina de la "
      "estación forestal y úsala en la puerta de la oficina."},
     {1,
      "Las clavijas de la parte trasera de la caja de herramientas pequeña están mal "  // 27
      "colocadas. ### IMAGEN"},
     {0,
      "La caja de herramientas pequeña necesita un código musical. ### Saca el papel doblado "  // 28
-     "lleno de símbolos de la última página del diario de la guía de campo y colócalo sobre "
+     "lleno de símbolos de la última página de la guía de campo y colócalo sobre "
      "la piedra del código, en el mirador."},
     {1, "Toca el código musical en las teclas de la caja de herramientas. ### IMAGEN"},  // 29
     {0,
@@ -129,7 +129,7 @@ const HintTable text_hints_es = {{{
      "La máquina de refrescos del taller quiere que le devuelvan una botella vacía. ### Usa "  // 31
      "el martillo de geólogo de la caja de herramientas pequeña en las rocas que rodean la "
      "botella de refresco del segundo tramo del camino bajo y recoge la botella de refresco "
-     "vacía. Con la corriente ya conectada, mete la botella en la ranura de la máquina de "
+     "vacía. Con la corriente ya restablecida, mete la botella en la ranura de la máquina de "
      "refrescos."},
     {0,
      "El jarrón está roto. ### Encuentra los cuatro trozos del jarrón: en el primer tramo "  // 32
@@ -144,14 +144,14 @@ const HintTable text_hints_es = {{{
     {0,
      "El comedero de colibríes está vacío. ### Usa el jarrón reparado en el cubo que hay "  // 34
      "bajo la espita del arce para recoger azúcar de arce y luego llena el jarrón en el "
-     "arroyo para hacer agua azucarada (también funciona llenarlo primero de agua). Usa el "
+     "arroyo para hacer agua azucarada (también puedes llenarlo primero de agua). Usa el "
      "jarrón con agua azucarada en el comedero de la estación forestal."},
     {0,
      "El colibrí es demasiado rápido para verlo. ### Selecciona la cámara de 35 mm de la "  // 35
      "caja fuerte, dale la vuelta, abre la parte trasera y mete el carrete de alta velocidad "
      "del congelador de la máquina de refrescos. Usa la cámara con el colibrí del comedero. "
      "Luego vuelve a abrir la parte trasera de la cámara, saca el carrete y mételo en la "
-     "máquina de fotos de la oficina de la estación forestal."},
+     "máquina de revelar fotos de la oficina de la estación forestal."},
     {1, "Las plumas del ala dorada tienen los colores equivocados. ### IMAGEN"},  // 36
     {0,
      "Algo cuelga de la diana de tiro con arco. ### Saca la punta de flecha del ala dorada "  // 37
@@ -179,7 +179,7 @@ const HintTable text_hints_es = {{{
      "La cerradura en forma de corazón de la cueva no se abre. ### Dale a Geneva las cartas "  // 43
      "de amor del escritorio de la cueva y luego recoge de su mesa la otra mitad del collar. "
      "Selecciona en el morral el collar de corazón roto de la cueva y usa en él la otra "
-     "mitad. Coloca el collar de corazón completo en la cerradura del corazón."},
+     "mitad. Coloca el collar de corazón completo en la cerradura en forma de corazón."},
     {0, "La sala oculta guarda un último secreto. ### Toca la nota de la sala oculta de la cueva."},  // 44
 }}};
 

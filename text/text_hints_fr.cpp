@@ -106,7 +106,7 @@ const HintTable text_hints_fr = {{{
      "gauche jusqu’à l’île secrète. Prenez le piquant de porc-épic, sélectionnez le "
      "porc-épic dans la besace et utilisez le piquant sur le petit trou de son flanc."},
     {0,
-     "La patte du grizzly est verrouillée sur l’ours. ### Sortez la clé du taxidermiste du "  // 24
+     "La patte du grizzly est solidement fixée à l’ours. ### Sortez la clé du taxidermiste du "  // 24
      "porc-épic en fonte ouvert et utilisez-la sur la patte du grizzly au poste forestier. "
      "Touchez ensuite la patte pour la prendre."},
     {0,
@@ -121,7 +121,7 @@ const HintTable text_hints_fr = {{{
     {1, "Les chevilles à l’arrière du petit coffre à outils sont mal placées. ### IMAGE"},  // 27
     {0,
      "Le petit coffre à outils demande un code musical. ### Prenez le papier plié couvert de "  // 28
-     "symboles à la dernière page du carnet du guide et posez-le sur la pierre à code du "
+     "symboles à la dernière page du guide et posez-le sur la pierre à code du "
      "belvédère."},
     {1, "Jouez le code musical sur les touches du coffre à outils. ### IMAGE"},  // 29
     {0,
@@ -146,14 +146,14 @@ const HintTable text_hints_fr = {{{
     {0,
      "La mangeoire à colibris est vide. ### Utilisez le vase réparé sur le seau sous le "  // 34
      "chalumeau pour recueillir du sucre d’érable, puis remplissez le vase au ruisseau pour "
-     "obtenir de l’eau sucrée (le remplir d’eau d’abord marche aussi). Utilisez le vase "
+     "obtenir de l’eau sucrée (on peut aussi le remplir d’eau d’abord). Utilisez le vase "
      "rempli d’eau sucrée sur la mangeoire du poste forestier."},
     {0,
-     "Le colibri est trop rapide pour être vu. ### Sélectionnez l’appareil photo 35 mm du "  // 35
+     "Le colibri est trop rapide pour l’œil. ### Sélectionnez l’appareil photo 35 mm du "  // 35
      "coffre-fort, retournez-le, ouvrez l’arrière et chargez la pellicule haute vitesse du "
      "congélateur du distributeur. Utilisez l’appareil sur le colibri près de la mangeoire. "
      "Rouvrez ensuite l’arrière de l’appareil, sortez la pellicule et mettez-la dans la "
-     "machine à photos du bureau du poste forestier."},
+     "machine à développer du bureau du poste forestier."},
     {1, "Les plumes de l’aile dorée n’ont pas les bonnes couleurs. ### IMAGE"},  // 36
     {0,
      "Quelque chose pend à la cible de tir à l’arc. ### Sortez la pointe de flèche de l’aile "  // 37

@@ -33,7 +33,7 @@ const HintTable text_hints_it = {{{
      "dell’eremita sul vecchio ceppo nel bosco."},
     {0,
      "Un cigno blocca il sentiero vicino al ruscello. ### Quando i soldatini sono sul ceppo, "  // 7
-     "la cassetta accanto si apre. Prendi la tromba dalla cassetta e usala sul cigno."},
+     "la cassetta accanto si apre. Prendi la tromba dalla cassetta e usala con il cigno."},
     {0,
      "Qualcosa è nascosto nel bosco oltre il cigno. ### All’incrocio oltre il cigno, tocca "  // 8
      "la cassetta dell’oca per staccarne le assi, toccala di nuovo e prendi la cassetta "
@@ -50,7 +50,7 @@ const HintTable text_hints_it = {{{
     {0,
      "Un geocache è sepolto da qualche parte nella valle. ### Prendi il localizzatore di "  // 12
      "geocache dalla stazione forestale. Sulla riva sopra il ruscello, seleziona il "
-     "localizzatore nella borsa e premi il suo pulsante dello zoom. Poi tocca il punto dove "
+     "localizzatore nella borsa e premi il pulsante dello zoom. Poi tocca il punto dove "
      "scavare, sposta le foglie e prendi il contenitore del geocache."},
     {0,
      "Una chiave pende da una lenza sopra il ruscello. ### Apri il contenitore del geocache "  // 13
@@ -102,7 +102,7 @@ const HintTable text_hints_it = {{{
      "d’istrice, seleziona l’istrice nella borsa e usa l’aculeo sul piccolo foro nel suo "
      "fianco."},
     {0,
-     "La zampa del grizzly è bloccata sull’orso. ### Prendi la chiave del tassidermista "  // 24
+     "La zampa del grizzly è fissata all’orso. ### Prendi la chiave del tassidermista "  // 24
      "dall’istrice di ghisa aperto e usala sulla zampa del grizzly nella stazione forestale. "
      "Poi tocca la zampa per prenderla."},
     {0,
@@ -117,7 +117,7 @@ const HintTable text_hints_it = {{{
     {1, "I pioli sul retro della piccola cassetta degli attrezzi sono fuori posto. ### IMMAGINE"},  // 27
     {0,
      "La piccola cassetta degli attrezzi richiede un codice musicale. ### Prendi il foglio "  // 28
-     "piegato pieno di simboli dall’ultima pagina del diario della guida e posalo sulla "
+     "piegato pieno di simboli dall’ultima pagina della guida e posalo sulla "
      "pietra del codice al belvedere."},
     {1, "Suona il codice musicale sui tasti della cassetta degli attrezzi. ### IMMAGINE"},  // 29
     {0,
@@ -128,7 +128,7 @@ const HintTable text_hints_it = {{{
      "Il distributore di bibite dell’officina vuole indietro una bottiglia vuota. ### Usa il "  // 31
      "martello da geologo della piccola cassetta degli attrezzi sulle rocce intorno alla "
      "bottiglia di bibita sul secondo tratto del sentiero basso e prendi la bottiglia di "
-     "bibita vuota. Con la corrente attiva, inserisci la bottiglia nella fessura del "
+     "bibita vuota. Una volta tornata la corrente, inserisci la bottiglia nella fessura del "
      "distributore."},
     {0,
      "Il vaso è rotto. ### Trova i quattro cocci del vaso: sul primo tratto del sentiero "  // 32
@@ -143,14 +143,14 @@ const HintTable text_hints_it = {{{
     {0,
      "La mangiatoia per colibrì è vuota. ### Usa il vaso riparato sul secchio sotto la "  // 34
      "cannella dell’acero per raccogliere lo zucchero d’acero, poi riempi il vaso al "
-     "ruscello per ottenere acqua zuccherata (funziona anche riempirlo prima d’acqua). Usa "
+     "ruscello per ottenere acqua zuccherata (va bene anche riempirlo prima d’acqua). Usa "
      "il vaso con acqua zuccherata sulla mangiatoia della stazione forestale."},
     {0,
-     "Il colibrì è troppo veloce per vederlo. ### Seleziona la fotocamera 35 mm della "  // 35
-     "cassaforte, girala, apri il retro e carica la pellicola ad alta velocità del "
-     "congelatore del distributore. Usa la fotocamera sul colibrì alla mangiatoia. Poi "
-     "riapri il retro della fotocamera, estrai la pellicola e mettila nella macchina per le "
-     "foto dell’ufficio della stazione forestale."},
+     "Il colibrì è troppo veloce per l’occhio. ### Seleziona la fotocamera 35 mm della "  // 35
+     "cassaforte, girala, apri il retro e carica la pellicola ad alta velocità del congelatore del "
+     "distributore. Usa la fotocamera sul colibrì alla mangiatoia. Poi riapri il retro della "
+     "fotocamera, estrai la pellicola e mettila nella macchina per sviluppare le foto dell’ufficio "
+     "della stazione forestale."},
     {1, "Le piume dell’ala dorata hanno i colori sbagliati. ### IMMAGINE"},  // 36
     {0,
      "Qualcosa pende dal bersaglio da tiro con l’arco. ### Prendi la punta di freccia "  // 37

@@ -67,7 +67,7 @@ const UiTable text_ui_es = {{{
     "otros objetos.",
     "Toca aquí para continuar.",                                                                       // 51
     "Algunos superobjetos pueden verse desde varios ángulos. Toca este botón para cambiar de vista.",  // 52
-    "¡Prueba estas otras geniales apps de Hollowquill Games!",                                         // 53
+    "¡Prueba estas otras apps geniales de Hollowquill Games!",                                         // 53
     "Haz clic aquí para continuar.",                                                                   // 54
     "Algunos superobjetos pueden verse desde varios ángulos. Haz clic en este botón para "             // 55
     "cambiar de vista.",

@@ -11,7 +11,7 @@ const UiTable text_ui_it = {{{
     "Continua",            // 3
     "Altri giochi",        // 4
     "Opzioni",             // 5
-    "Azzera gioco",        // 6
+    "Azzera partita",      // 6
     "Scegli lingua",       // 7
     "Crediti",             // 8
     "Indizio",             // 9
@@ -23,8 +23,8 @@ const UiTable text_ui_it = {{{
     "Menu principale",     // 15
     "OK",                  // 16
     "Annulla",             // 17
-    "Tocca un titolo qui sotto per giocare un’altra avventura di Hollowquill Games!",  // 18
-    "Prossimo indizio disponibile tra 0000",                                           // 19
+    "Tocca un titolo qui sotto per giocare a un’altra avventura di Hollowquill Games!",  // 18
+    "Prossimo indizio disponibile tra 0000",                                             // 19
     "Indietro",                  // 20 (not shown by any screen)
     "Avanti",                    // 21 (not shown by any screen)
     "Precedente",                // 22 (not shown by any screen)
