@@ -90,8 +90,8 @@ const GameTable text_game_nl = {{{
      "Een stapel rotsblokken verspert het pad. Ze zijn veel te zwaar om met de hand te "  // 68
      "verplaatsen."},
     {1,
-     "Midden in de dromenvanger is iets ingeweven. De draden zijn te sterk om met de hand te "  // 69
-     "breken."},
+     "Midden in de dromenvanger is iets ingeweven. De draden zijn te sterk om met de hand "  // 69
+     "stuk te trekken."},
     {0, "Je knipt de draden door en pakt het artefact."},                                     // 70
     {1, "Het voederbakje voor de kolibries is leeg."},                                        // 71
     {1, "Daar moeten kolibries niets van hebben. Ze houden van iets zoets."},                 // 72
@@ -137,7 +137,7 @@ const GameTable text_game_nl = {{{
     {1, "Er staan al twee afdrukken in de plaat. Voor een derde is geen ruimte meer."},  // 110
     {0, "Je pakt de gipsafdruk."},                                                       // 111
     {1, "De val is gezet. Nu nog wat lokaas."},                                          // 112
-    {0, "De eekhoorn is gevangen, veilig en wel, en daar niet al te blij mee."},         // 113
+    {0, "De eekhoorn is gevangen, veilig en wel, maar er niet al te blij mee."},         // 113
     {0, "De draden vonken niet meer. Nu kan ik er veilig mee werken."},                  // 114
     {0, "Je pakt de 35mm-camera."},                                                      // 115
     {0, "Een eekhoorn blijft maar op de hendel van de ontsteker springen."},             // 116
