@@ -74,7 +74,7 @@ const GameTable text_game_de = {{{
     {1,
      "Das Seil ist fest verknotet, aber ich bräuchte eine Gurtschnalle, um mich sicher "  // 57
      "abzuseilen."},
-    {1, "Eine alte Limoflasche steckt fest zwischen den Felsen."},  // 58
+    {1, "Eine alte Limoflasche steckt zwischen den Felsen fest."},  // 58
     {1,
      "Die Rakete steht in der Flasche und zielt genau auf das Hornissennest. Jetzt noch die "  // 59
      "Zündschnur anzünden."},
