@@ -35,8 +35,8 @@ const GameTable text_game_de = {{{
     {0, "Du nimmst das Bestimmungsbuch für Giftpilze."},            // 24
     {0, "Du nimmst Pfeil und Bogen."},                              // 25
     {1,
-     "Die Tatze klappert, aber sie ist am Bären festgeschlossen. Am Handgelenk ist ein "  // 26
-     "winziges Schlüsselloch."},
+     "Die Tatze klappert, aber sie ist mit einem Schloss am Bären befestigt. Am Gelenk ist "  // 26
+     "ein winziges Schlüsselloch."},
     {0, "Du nimmst die Grizzlytatze."},  // 27
     {0, "Du nimmst das Signalhorn."},    // 28
     {1,
@@ -62,7 +62,7 @@ const GameTable text_game_de = {{{
     {0, "Du nimmst das gehärtete Paraffinwachs."},                                                     // 45
     {0, "Das Führerhaus ist voller alter Straßenkarten und Bonbonpapiere."},                           // 46
     {0, "Eine robuste 35-mm-Kamera. Der Film kommt hinten hinein."},                                   // 47
-    {1, "Die Rückseite der Kamera ist offen, aber es ist kein Film darin."},                           // 48
+    {1, "Die Rückseite der Kamera ist offen, aber es ist kein Film eingelegt."},                       // 48
     {0, "Eine Campinglaterne. Die Batterie kommt hinten hinein."},                                     // 49
     {1, "Das Batteriefach ist leer."},                                                                 // 50
     {0, "Du nimmst die Campinglaterne."},                                                              // 51
@@ -74,7 +74,7 @@ const GameTable text_game_de = {{{
     {1,
      "Das Seil ist fest verknotet, aber ich bräuchte eine Gurtschnalle, um mich sicher "  // 57
      "abzuseilen."},
-    {1, "Eine alte Limoflasche steckt fest zwischen den Felsen."},  // 58
+    {1, "Eine alte Limoflasche steckt zwischen den Felsen fest."},  // 58
     {1,
      "Die Rakete steht in der Flasche und zielt genau auf das Hornissennest. Jetzt noch die "  // 59
      "Zündschnur anzünden."},
@@ -103,7 +103,7 @@ const GameTable text_game_de = {{{
     {0, "Du nimmst den belichteten Film aus der Kamera."},                             // 74
     {0, "Du nimmst die Pfeilspitze."},                                                 // 75
     {0, "Du nimmst den goldenen Flügel."},                                             // 76
-    {1, "Die Zahnräder rühren sich nicht. Der Griff, der sie dreht, fehlt."},          // 77
+    {1, "Die Zahnräder rühren sich nicht. Der Griff zum Drehen fehlt."},               // 77
     {1, "Der Steg hinter dem Wasserfall endet im Nichts. Die Brücke ist unten."},      // 78
     {1, "Der Hebel klappert, aber nichts passiert. Die Werkstatt hat keinen Strom."},  // 79
     {0, "Du nimmst den hochempfindlichen Film."},                                      // 80
@@ -140,17 +140,17 @@ const GameTable text_game_de = {{{
     {0, "Du nimmst das Geocache-Peilgerät."},                                                 // 107
     {0, "Der weiche Gips wabbelt. Er ist bereit für einen Abdruck."},                         // 108
     {1, "Die Schale ist leer. Die Maschine muss erst eine frische Gipsplatte ausgeben."},     // 109
-    {1, "Die Platte hat schon zwei Abdrücke. Für einen weiteren ist kein Platz."},            // 110
+    {1, "In der Platte sind schon zwei Abdrücke. Für einen weiteren ist kein Platz."},        // 110
     {0, "Du nimmst den Gipsabdruck."},                                                        // 111
     {1, "Die Falle ist aufgestellt. Jetzt fehlt noch ein Köder."},                            // 112
-    {0, "Das Eichhörnchen ist gefangen, wohlbehalten und nicht gerade begeistert."},          // 113
+    {0, "Das Eichhörnchen ist gefangen – wohlbehalten, aber nicht gerade begeistert."},       // 113
     {0, "Die Drähte sprühen keine Funken mehr. Jetzt kann man gefahrlos damit arbeiten."},    // 114
     {0, "Du nimmst die 35-mm-Kamera."},                                                       // 115
     {0, "Ein Eichhörnchen hüpft ständig auf dem Druckhebel des Zünders herum."},              // 116
     {1, "Das Eichhörnchen ist viel zu flink, um es aus der Hand zu füttern."},                // 117
     {0,
-     "Die Explosion hat die Falle umgeworfen, und das Eichhörnchen ist entwischt. Nichts für "  // 118
-     "ungut, hoffe ich."},
+     "Die Explosion hat die Falle umgeworfen, und das Eichhörnchen ist entwischt. "  // 118
+     "Hoffentlich ist es mir nicht böse."},
     {1, "In die Schale des Einsiedlers passen drei Kronkorken."},                                     // 119
     {1, "In der Schale des Einsiedlers fehlen noch zwei Kronkorken."},                                // 120
     {1, "Nur noch ein Kronkorken, dann ist die Schale des Einsiedlers voll."},                        // 121
@@ -164,26 +164,26 @@ const GameTable text_game_de = {{{
     {1, "Die Waldtore sind verschlossen."},                                                           // 129
     {1, "Eine Dose Katzenfutter. Sobald der Deckel ab ist, kann keine Katze widerstehen."},           // 130
     {1,
-     "Die Katze sitzt im Baum fest und will nicht herunterkommen. Vielleicht würde etwas "  // 131
-     "Leckeres sie locken."},
-    {0, "Du nimmst die Schmuckzange."},                                                        // 132
-    {0, "Du nimmst die Liebesbriefe an Geneva."},                                              // 133
-    {1, "Der Schlüssel ist im Boot gelandet, aber das Boot steckt im seichten Wasser fest."},  // 134
-    {0, "Die Vase ist jetzt voller Bachwasser."},                                              // 135
-    {0, "Die Limoflasche ist jetzt voller Bachwasser."},                                       // 136
-    {0, "Hier würde das Boot nur abtreiben. Es braucht eine bessere Stelle zum Schwimmen."},   // 137
-    {0, "Kaltes Bachwasser rauscht durch den Durchlass."},                                     // 138
-    {0, "Das Bachwasser ist kühl und klar."},                                                  // 139
-    {0, "Mit diesem Wasser könnte ich etwas füllen."},                                         // 140
-    {0, "Zum Schwimmen ist das Wasser heute viel zu kalt."},                                   // 141
-    {0, "Du nimmst das Holzstück."},                                                           // 142
-    {0, "Ins Holz sind Linien und Stifte geschnitzt, wie eine Vorlage für irgendetwas."},      // 143
-    {0, "Ein handbemaltes Schild: „BESUCH UNERWÜNSCHT. KRONKORKEN WILLKOMMEN.“"},              // 144
-    {0, "Das Peilgerät hat genau hier einen Geocache gefunden!"},                              // 145
-    {0, "Der blinkende Punkt zeigt, wo ich gerade bin."},                                      // 146
-    {0, "Der Geocache ist irgendwo hier in der Nähe versteckt."},                              // 147
-    {0, "Du nimmst das alte Foto."},                                                           // 148
-    {1, "Ein altes Foto. Unten steht winzige Schrift, viel zu klein zum Lesen."},              // 149
+     "Die Katze sitzt im Baum fest und will nicht herunterkommen. Vielleicht lässt sie sich "  // 131
+     "mit etwas Leckerem locken."},
+    {0, "Du nimmst die Schmuckzange."},                                                           // 132
+    {0, "Du nimmst die Liebesbriefe an Geneva."},                                                 // 133
+    {1, "Der Schlüssel ist im Boot gelandet, aber das Boot steckt im seichten Wasser fest."},     // 134
+    {0, "Die Vase ist jetzt voller Bachwasser."},                                                 // 135
+    {0, "Die Limoflasche ist jetzt voller Bachwasser."},                                          // 136
+    {0, "Hier würde das Boot nur abtreiben. Dafür brauche ich eine bessere Stelle."},             // 137
+    {0, "Kaltes Bachwasser rauscht durch den Durchlass."},                                        // 138
+    {0, "Das Bachwasser ist kühl und klar."},                                                     // 139
+    {0, "Mit diesem Wasser könnte ich etwas füllen."},                                            // 140
+    {0, "Zum Schwimmen ist das Wasser heute viel zu kalt."},                                      // 141
+    {0, "Du nimmst das Holzstück."},                                                              // 142
+    {0, "Ins Holz sind Linien und Stifte geschnitzt, wie eine Art Vorlage für irgendetwas."},     // 143
+    {0, "Ein handbemaltes Schild: „BESUCH UNERWÜNSCHT. KRONKORKEN WILLKOMMEN.“"},                 // 144
+    {0, "Das Peilgerät hat genau hier einen Geocache gefunden!"},                                 // 145
+    {0, "Der blinkende Punkt zeigt, wo ich gerade bin."},                                         // 146
+    {0, "Der Geocache ist irgendwo hier in der Nähe versteckt."},                                 // 147
+    {0, "Du nimmst das alte Foto."},                                                              // 148
+    {1, "Ein altes Foto. Am unteren Rand steht eine winzige Schrift, viel zu klein zum Lesen."},  // 149
     {0,
      "Unter der Lupe liest man: „In der Nacht, als die riesigen Tatzenabdrücke auftauchten, "  // 150
      "rannte der Einsiedler quer durchs ganze Tal davon.“"},
@@ -229,13 +229,13 @@ const GameTable text_game_de = {{{
     {1,
      "Der Knauf lässt sich nicht drehen. Auf einem kleinen Schild steht: „Öffnet sich, wenn "  // 174
      "der Hochwasseralarm ertönt.“"},
-    {1, "Ein großer Zuckerahorn. Mit einem Zapfhahn könnte ich seinen Saft sammeln."},  // 175
-    {1, "Das Vorhängeschloss am Tresor rührt sich nicht."},                             // 176
-    {1, "Der Automat hat einen Schlitz für die Rückgabe leerer Flaschen."},             // 177
-    {1, "Die Schule ist aus, und endlich ist der Sommer ins Tal gekommen."},            // 178
+    {1, "Ein großer Zuckerahorn. Mit einem Zapfhahn könnte ich seinen Saft sammeln."},     // 175
+    {1, "Das Vorhängeschloss am Tresor rührt sich nicht."},                                // 176
+    {1, "Der Automat hat einen Schlitz für die Rückgabe leerer Flaschen."},                // 177
+    {1, "Die Sommerferien haben begonnen, und endlich ist der Sommer ins Tal gekommen."},  // 178
     {1,
-     "Unsere Nachbarin Geneva wohnt schon nebenan, solange sich irgendwer erinnern kann. Sie "  // 179
-     "kennt jeden Pfad im Wald."},
+     "Unsere Nachbarin Geneva wohnt schon seit Menschengedenken nebenan. Sie kennt jeden "  // 179
+     "Pfad im Wald."},
     {1, "Doch heute Morgen stimmt etwas nicht. Irgendwo draußen miaut kläglich eine Katze..."},    // 180
     {0, "Die Katze sitzt wieder oben im Baum. Diesmal scheint sie dort ganz zufrieden zu sein."},  // 181
     {1,
@@ -246,9 +246,9 @@ const GameTable text_game_de = {{{
      "„Meine Hälfte der Herzkette! Moses hat sie mir geschenkt. Er hat die andere Hälfte "  // 184
      "behalten, damit wir immer zusammengehören.“"},
     {1,
-     "„Er hat versprochen, mir zu schreiben, nachdem er weggezogen war. Ich habe gewartet "  // 185
-     "und gewartet, aber nicht ein einziger Brief kam je an.“"},
-    {1, "„Du musst nach all der Kletterei hungrig sein. Nimm einen Keks, frisch aus dem Ofen.“"},      // 186
+     "„Er hat versprochen, mir nach seinem Umzug zu schreiben. Ich habe gewartet und "  // 185
+     "gewartet, aber nicht ein einziger Brief kam je an.“"},
+    {1, "„Du hast bestimmt Hunger nach all der Kletterei. Nimm einen Keks, frisch aus dem Ofen.“"},    // 186
     {1, "„Aber lass ihn gut eingepackt. Eichhörnchen riechen die meilenweit!“"},                       // 187
     {1, "Die Kiste klappert, bleibt aber zu. Eines der Tannenzapfen-Gewichte an ihrer Kette fehlt."},  // 188
     {0, "Das Licht des Hochwasseralarms leuchtet."},                                                   // 189

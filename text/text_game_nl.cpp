@@ -7,13 +7,13 @@ namespace text {
 
 extern const GameTable text_game_nl;
 const GameTable text_game_nl = {{{
-    {0, "Dat lijkt niets te doen."},                                                                 // 1
+    {0, "Dat lijkt geen effect te hebben."},                                                         // 1
     {0, "Dat werkt hier niet."},                                                                     // 2
     {0, "Er gebeurt niets. Misschien helpt iets anders wel."},                                       // 3
     {1, "De kwast zit muurvast in de uitgeharde was."},                                              // 4
     {0, "Je pakt de kwast vol gesmolten was."},                                                      // 5
     {0, "Het vuur brandt al lekker."},                                                               // 6
-    {1, "Het grillrooster staat boven een koude vuurkuil, klaar voor gebruik."},                     // 7
+    {1, "Het grillrooster ligt boven een koude vuurkuil, klaar voor gebruik."},                      // 7
     {0, "Onder het grillrooster is een vuur aangestoken."},                                          // 8
     {0, "Je pakt de kantoorsleutel van de boswachterspost."},                                        // 9
     {1, "Het lijkt erop dat een bever aan deze boom heeft geknaagd."},                               // 10
@@ -38,8 +38,8 @@ const GameTable text_game_nl = {{{
     {0, "Je pakt de grizzlyberenpoot."},  // 27
     {0, "Je pakt de signaalhoorn."},      // 28
     {1,
-     "Een leger speelgoedsoldaatjes staat klaar voor de strijd op de boomstronk. De andere kant "  // 29
-     "heeft niemand om tegen te vechten."},
+     "Op de boomstronk staat een leger speelgoedsoldaatjes klaar voor de strijd. Alleen "  // 29
+     "ontbreekt de tegenpartij."},
     {0, "Je pakt de lantaarnbatterij."},                                             // 30
     {0, "Je pakt de koperen dennenappel."},                                          // 31
     {0, "Je graaft het geocachebusje op."},                                          // 32
@@ -51,24 +51,24 @@ const GameTable text_game_nl = {{{
     {0, "Je pakt het krantenbootje."},                                               // 38
     {0, "Je pakt het gietijzeren stekelvarken."},                                    // 39
     {1,
-     "Een bootje gevouwen van krantenpapier. Het zinkt in een mum van tijd als het niet "  // 40
-     "waterdicht wordt gemaakt."},
-    {0, "Je pakt het dynamiet."},                                                              // 41
-    {0, "Je pakt de vuurpijl."},                                                               // 42
-    {1, "Niet zolang die draden vonken! Het dynamiet zou in mijn handen ontploffen."},         // 43
-    {1, "De losse draden blijven vonken. Iets moet de ontsteker steeds in werking zetten."},   // 44
-    {0, "Je pakt de uitgeharde paraffinewas."},                                                // 45
-    {0, "De cabine ligt vol oude wegenkaarten en snoeppapiertjes."},                           // 46
-    {0, "Een stevige 35mm-camera. De film gaat er aan de achterkant in."},                     // 47
-    {1, "De achterkant van de camera is open, maar er zit geen film in."},                     // 48
-    {0, "Een kampeerlantaarn. De batterij gaat er aan de achterkant in."},                     // 49
-    {1, "Het batterijvakje is leeg."},                                                         // 50
-    {0, "Je pakt de kampeerlantaarn."},                                                        // 51
-    {1, "Ahornsap druppelt langzaam in de emmer. Ik heb iets nodig om het in op te vangen."},  // 52
-    {0, "In de vaas zit nu zoete ahornsuiker."},                                               // 53
-    {0, "In de vaas zit nu suikerwater. Daar zijn kolibries dol op!"},                         // 54
-    {0, "De zwaan vliegt beledigd op en strijkt neer midden in de beek. De weg is vrij!"},     // 55
-    {0, "Je pakt Geneva’s lunchtrommel."},                                                     // 56
+     "Een van krantenpapier gevouwen bootje. Als het niet waterdicht wordt gemaakt, zinkt "  // 40
+     "het in een mum van tijd."},
+    {0, "Je pakt het dynamiet."},                                                                      // 41
+    {0, "Je pakt de vuurpijl."},                                                                       // 42
+    {1, "Niet zolang die draden vonken! Het dynamiet zou in mijn handen ontploffen."},                 // 43
+    {1, "De losse draden blijven vonken. Er moet iets zijn wat de ontsteker steeds in werking zet."},  // 44
+    {0, "Je pakt de uitgeharde paraffinewas."},                                                        // 45
+    {0, "De cabine ligt vol oude wegenkaarten en snoeppapiertjes."},                                   // 46
+    {0, "Een stevige 35mm-camera. De film gaat er aan de achterkant in."},                             // 47
+    {1, "De achterkant van de camera is open, maar er zit geen film in."},                             // 48
+    {0, "Een kampeerlantaarn. De batterij gaat er aan de achterkant in."},                             // 49
+    {1, "Het batterijvakje is leeg."},                                                                 // 50
+    {0, "Je pakt de kampeerlantaarn."},                                                                // 51
+    {1, "Ahornsap druppelt langzaam in de emmer. Ik heb iets nodig waarin ik het kan opvangen."},      // 52
+    {0, "In de vaas zit nu zoete ahornsuiker."},                                                       // 53
+    {0, "In de vaas zit nu suikerwater. Daar zijn kolibries dol op!"},                                 // 54
+    {0, "De zwaan vliegt beledigd op en strijkt midden in de beek neer. De weg is vrij!"},             // 55
+    {0, "Je pakt Geneva’s lunchtrommel."},                                                             // 56
     {1,
      "Het touw zit stevig vast, maar ik heb een gesp van een abseiltuig nodig om veilig af te "  // 57
      "dalen."},
@@ -90,8 +90,8 @@ const GameTable text_game_nl = {{{
      "Een stapel rotsblokken verspert het pad. Ze zijn veel te zwaar om met de hand te "  // 68
      "verplaatsen."},
     {1,
-     "Midden in de dromenvanger is iets ingeweven. De draden zijn te sterk om met de hand te "  // 69
-     "breken."},
+     "Midden in de dromenvanger is iets ingeweven. De draden zijn te sterk om met de hand "  // 69
+     "stuk te trekken."},
     {0, "Je knipt de draden door en pakt het artefact."},                                     // 70
     {1, "Het voederbakje voor de kolibries is leeg."},                                        // 71
     {1, "Daar moeten kolibries niets van hebben. Ze houden van iets zoets."},                 // 72
@@ -99,19 +99,19 @@ const GameTable text_game_nl = {{{
     {0, "Je haalt de belichte film uit de camera."},                                          // 74
     {0, "Je pakt de pijlpunt."},                                                              // 75
     {0, "Je pakt de gouden vleugel."},                                                        // 76
-    {1, "De tandwielen geven niet mee. De hendel om ze te draaien ontbreekt."},               // 77
-    {1, "Het looppad achter de waterval houdt op in het niets. De brug is omlaag."},          // 78
+    {1, "De tandwielen komen niet in beweging. De hendel om ze te draaien ontbreekt."},       // 77
+    {1, "Het looppad achter de waterval houdt op in het niets. De brug hangt omlaag."},       // 78
     {1, "De hendel rammelt, maar er gebeurt niets. De garage heeft geen stroom."},            // 79
     {0, "Je pakt de hogesnelheidsfilm."},                                                     // 80
     {0, "Je pakt het tapkraantje."},                                                          // 81
-    {1, "De kist zit op slot met een klein koperen hangslot."},                               // 82
+    {1, "Er zit een klein koperen hangslot op de kist."},                                     // 82
     {0, "Je pakt het kleine koperen sleuteltje."},                                            // 83
     {0, "Je pakt de hogesnelheidsfoto’s."},                                                   // 84
     {0, "Een machine om foto’s te ontwikkelen. Er zit een gleuf voor de film in."},           // 85
     {1, "Deze film is nog niet gebruikt. Er staat niets op om te ontwikkelen."},              // 86
     {1, "De pijl heeft geen punt. Hij zou nooit recht vliegen."},                             // 87
     {0, "Je haalt de oude sleutel uit het bootje."},                                          // 88
-    {1, "Het rooster zit muurvast op slot."},                                                 // 89
+    {1, "Het rooster zit stevig op slot."},                                                   // 89
     {0, "Je pakt de lege frisdrankfles."},                                                    // 90
     {1, "Er ontbreekt een wiel aan de bolderkar."},                                           // 91
     {0, "Je pakt de kleine gereedschapskist."},                                               // 92
@@ -126,22 +126,22 @@ const GameTable text_game_nl = {{{
     {1,
      "Bij het gat in de dam is een grote rots terechtgekomen. Die is te zwaar om met de hand te "  // 101
      "verschuiven."},
-    {1, "Als ik de lijn nu doorsnijd, valt de sleutel zo in de beek."},           // 102
-    {1, "Een sleutel bungelt aan een vislijn, ver boven het water."},             // 103
-    {0, "Er gebeurt niets."},                                                     // 104
-    {0, "De hendel veert weer omhoog. Er gebeurt niets."},                        // 105
-    {0, "Je pakt de stekelvarkenpen."},                                           // 106
-    {0, "Je pakt de geocachezoeker."},                                            // 107
-    {0, "Het zachte gips wiebelt. Het is klaar voor een afdruk."},                // 108
-    {1, "Het bakje is leeg. De machine moet eerst een nieuwe plaat uitrollen."},  // 109
-    {1, "De plaat heeft al twee afdrukken. Er is geen ruimte voor nog een."},     // 110
-    {0, "Je pakt de gipsafdruk."},                                                // 111
-    {1, "De val is gezet. Nu nog wat lokaas."},                                   // 112
-    {0, "De eekhoorn is gevangen, veilig en wel, en daar niet al te blij mee."},  // 113
-    {0, "De draden vonken niet meer. Nu kan ik er veilig mee werken."},           // 114
-    {0, "Je pakt de 35mm-camera."},                                               // 115
-    {0, "Een eekhoorn blijft maar op de hendel van de ontsteker springen."},      // 116
-    {1, "De eekhoorn is veel te snel om uit de hand te voeren."},                 // 117
+    {1, "Als ik de lijn nu doorsnijd, valt de sleutel zo in de beek."},                  // 102
+    {1, "Een sleutel bungelt aan een vislijn, ver boven het water."},                    // 103
+    {0, "Er gebeurt niets."},                                                            // 104
+    {0, "De hendel veert weer omhoog. Er gebeurt niets."},                               // 105
+    {0, "Je pakt de stekelvarkenpen."},                                                  // 106
+    {0, "Je pakt de geocachezoeker."},                                                   // 107
+    {0, "Het zachte gips wiebelt. Het is klaar voor een afdruk."},                       // 108
+    {1, "Het bakje is leeg. De machine moet eerst een nieuwe plaat uitrollen."},         // 109
+    {1, "Er staan al twee afdrukken in de plaat. Voor een derde is geen ruimte meer."},  // 110
+    {0, "Je pakt de gipsafdruk."},                                                       // 111
+    {1, "De val is gezet. Nu nog wat lokaas."},                                          // 112
+    {0, "De eekhoorn is gevangen, veilig en wel, maar er niet al te blij mee."},         // 113
+    {0, "De draden vonken niet meer. Nu kan ik er veilig mee werken."},                  // 114
+    {0, "Je pakt de 35mm-camera."},                                                      // 115
+    {0, "Een eekhoorn blijft maar op de hendel van de ontsteker springen."},             // 116
+    {1, "De eekhoorn is veel te snel om uit de hand te voeren."},                        // 117
     {0,
      "De knal heeft de val omvergegooid en de eekhoorn is ontsnapt. Hopelijk is hij niet "  // 118
      "boos op me."},
@@ -152,84 +152,82 @@ const GameTable text_game_nl = {{{
     {0, "Je pakt de speelgoedsoldaatjes."},                                                             // 123
     {0, "Je pakt het blik kattenvoer."},                                                                // 124
     {0, "KAT VERMIST: schuwe cyperse poes, dol op tonijn. Breng haar alsjeblieft terug naar Geneva."},  // 125
-    {0, "De kluizenaar steekt een handvol speelgoedsoldaatjes naar buiten."},                           // 126
+    {0, "De kluizenaar steekt je een handvol speelgoedsoldaatjes toe."},                                // 126
     {1, "De klink rammelt. De kluizenaar laat niemand in de buurt van zijn hut komen."},                // 127
-    {0, "De kluizenaar schrikt zich een hoedje, maar kalmeert dan weer, mopperend."},                   // 128
-    {1, "De poorten van het bos zitten op slot."},                                                      // 129
-    {1, "Een blik kattenvoer. Geen kat kan het weerstaan als het deksel eraf is."},                     // 130
+    {0, "De kluizenaar schrikt even, maar komt dan mopperend weer tot rust."},                          // 128
+    {1, "De bospoorten zitten op slot."},                                                               // 129
+    {1, "Een blik kattenvoer. Geen kat kan het weerstaan zodra het deksel eraf is."},                   // 130
     {1,
      "De kat zit vast in de boom en wil niet naar beneden komen. Misschien kan iets lekkers haar "  // 131
      "lokken."},
-    {0, "Je pakt de sieradentang."},                                                                    // 132
-    {0, "Je pakt de liefdesbrieven aan Geneva."},                                                       // 133
-    {1, "De sleutel is in het bootje beland, maar het bootje zit vast in het ondiepe water."},          // 134
-    {0, "De vaas is nu gevuld met beekwater."},                                                         // 135
-    {0, "De frisdrankfles is nu gevuld met beekwater."},                                                // 136
-    {0, "Hier zou het bootje alleen maar wegdrijven. Het heeft een betere plek nodig om te drijven."},  // 137
-    {0, "Koud beekwater stroomt door de duiker."},                                                      // 138
-    {0, "Het beekwater is koel en helder."},                                                            // 139
-    {0, "Ik zou iets met dit water kunnen vullen."},                                                    // 140
-    {0, "Het water is veel te koud om vandaag te zwemmen."},                                            // 141
-    {0, "Je pakt het stuk hout."},                                                                      // 142
-    {0, "In het hout zijn lijnen en pinnetjes gekerfd, als een patroon voor iets."},                    // 143
-    {0, "Een met de hand beschilderd bord: “GEEN BEZOEK. KROONKURKEN WELKOM.”"},                        // 144
-    {0, "De zoeker heeft precies hier een geocache gevonden!"},                                         // 145
-    {0, "De knipperende stip laat zien waar ik nu ben."},                                               // 146
-    {0, "De geocache ligt hier ergens in de buurt verstopt."},                                          // 147
-    {0, "Je pakt de oude foto."},                                                                       // 148
-    {1, "Een oude foto. Langs de onderkant staat piepklein schrift, veel te klein om te lezen."},       // 149
+    {0, "Je pakt de sieradentang."},                                                               // 132
+    {0, "Je pakt de liefdesbrieven aan Geneva."},                                                  // 133
+    {1, "De sleutel is in het bootje beland, maar het bootje zit vast in het ondiepe water."},     // 134
+    {0, "De vaas is nu gevuld met beekwater."},                                                    // 135
+    {0, "De frisdrankfles is nu gevuld met beekwater."},                                           // 136
+    {0, "Hier zou het bootje alleen maar wegdrijven. Ik moet een betere plek zoeken."},            // 137
+    {0, "Koud beekwater stroomt door de duiker."},                                                 // 138
+    {0, "Het beekwater is koel en helder."},                                                       // 139
+    {0, "Ik zou iets met dit water kunnen vullen."},                                               // 140
+    {0, "Het water is vandaag veel te koud om te zwemmen."},                                       // 141
+    {0, "Je pakt het stuk hout."},                                                                 // 142
+    {0, "In het hout zijn lijnen en pinnetjes gekerfd, een soort patroon voor iets."},             // 143
+    {0, "Een met de hand beschilderd bord: “GEEN BEZOEK. KROONKURKEN WELKOM.”"},                   // 144
+    {0, "De zoeker heeft precies hier een geocache gevonden!"},                                    // 145
+    {0, "De knipperende stip laat zien waar ik nu ben."},                                          // 146
+    {0, "De geocache ligt hier ergens in de buurt verstopt."},                                     // 147
+    {0, "Je pakt de oude foto."},                                                                  // 148
+    {1, "Een oude foto. Langs de onderkant staat piepklein schrift, veel te klein om te lezen."},  // 149
     {0,
-     "Onder het glas staat als onderschrift: “In de nacht dat de reusachtige pootafdrukken "  // 150
-     "verschenen, rende de kluizenaar het hele dal door.”"},
+     "Door het vergrootglas is het onderschrift te lezen: “In de nacht dat de reusachtige "  // 150
+     "pootafdrukken verschenen, vluchtte de kluizenaar naar de andere kant van het dal.”"},
     {0, "In de rots zijn initialen gekrast: G, M en nog een paar andere."},  // 151
-    {0, "Een oude olielamp, lang geleden opgebrand."},                       // 152
+    {0, "Een oude olielamp, al lang geleden opgebrand."},                    // 152
     {0, "Krijttekeningen van de beek, de waterval en de oude bospoort."},    // 153
     {0, "Je pakt de gebroken hartketting."},                                 // 154
     {0, "Ik hoor ergens buiten een kat miauwen."},                           // 155
     {0, "Geneva ziet er diepbedroefd uit. Haar cyperse kat is vermist."},    // 156
     {0, "Je pakt de blikopener."},                                           // 157
     {0,
-     "Een verbleekte opsporingsposter: “GEZOCHT wegens kattenkwaad langs de beek: de Beekbende. "  // 158
-     "Beloning: één flesje frisdrank.”"},
+     "Een verbleekt opsporingsaffiche: “GEZOCHT wegens kattenkwaad langs de beek: de "  // 158
+     "Beekbende. Beloning: één flesje frisdrank.”"},
     {0,
      "Een oude krant: “Overstromingsbakens geplaatst langs de beek. Een klap op de drukknop laat "  // 159
      "het alarm afgaan.”"},
     {1, "In de rots zit een hartvormige uitholling. Er moet iets in passen."},       // 160
     {1, "“Je hebt mijn kat gevonden! Dank je wel, lieverd. Ik was doodongerust.”"},  // 161
     {1,
-     "“Toen ik zo oud was als jij, bracht ik elke zomer door in die bossen met mijn beste "  // 162
-     "vrienden.”"},
+     "“Toen ik zo oud was als jij, bracht ik elke zomer met mijn beste vrienden door in die "  // 162
+     "bossen.”"},
     {1,
      "“We noemden onszelf de Beekbende. We bouwden schuilplaatsen en lieten door het hele dal "  // 163
      "puzzels voor elkaar achter.”"},
     {1,
      "“Zo was er Moses, de dapperste van ons allemaal. Hij kon in elke boom klimmen en alles met "  // 164
      "wielen repareren.”"},
-    {1, "“Hij en ik waren onafscheidelijk. Iedereen zei dat we ooit zouden trouwen.”"},  // 165
-    {1, "“Maar op een herfst verhuisde zijn familie, en de bende ging uit elkaar.”"},    // 166
+    {1, "“Hij en ik waren onafscheidelijk. Iedereen zei dat we ooit zouden trouwen.”"},   // 165
+    {1, "“Maar op een herfstdag verhuisde zijn familie, en de bende viel uit elkaar.”"},  // 166
     {1,
      "“Ik ben al jaren niet meer voorbij de oude bospoort geweest. Mijn knieën zijn niet meer "  // 167
      "wat ze geweest zijn.”"},
     {1, "“Maar jij hebt scherpe ogen. Misschien kun jij vinden wat wij daar hebben achtergelaten.”"},  // 168
     {1, "“Hier, deze heb je nodig om door de poort te komen.”"},                                       // 169
-    {1, "Geneva houdt een oude ijzeren sleutel omhoog."},                                              // 170
+    {1, "Geneva houdt je een oude ijzeren sleutel voor."},                                             // 170
     {1, "“Ga maar gauw! En wees voorzichtig bij de beek.”"},                                           // 171
     {0,
-     "Geneva glimlacht. “Toen ik zo oud was als jij, ben ik mijn lunchtrommel kwijtgeraakt boven "  // 172
-     "op de kliffen. Ik vraag me af of hij er nog ligt.”"},
+     "Geneva glimlacht. “Toen ik zo oud was als jij, ben ik boven op de kliffen mijn "  // 172
+     "lunchtrommel kwijtgeraakt. Ik vraag me af of hij er nog ligt.”"},
     {1, "Het rooster zit op slot. Van hierboven gaat het niet open."},  // 173
     {1,
      "De knop wil niet draaien. Op een klein etiket staat: “Gaat open als het overstromingsalarm "  // 174
      "afgaat.”"},
-    {1, "Een grote suikeresdoorn. Met een tapkraantje kan ik het sap opvangen."},  // 175
-    {1, "Het hangslot van de kluis geeft niet mee."},                              // 176
-    {1, "De machine heeft een opening voor lege statiegeldflessen."},              // 177
-    {1, "De school is uit, en eindelijk is het zomer in het dal."},                // 178
-    {1,
-     "Onze buurvrouw Geneva woont al naast ons zolang iedereen zich kan herinneren. Ze kent elk "  // 179
-     "pad in het bos."},
-    {1, "Maar vanochtend is er iets mis. Ergens buiten huilt een kat..."},                     // 180
-    {0, "De kat zit weer in de boom. Deze keer lijkt ze daar best graag te willen blijven."},  // 181
+    {1, "Een grote suikeresdoorn. Met een tapkraantje kan ik het sap opvangen."},                       // 175
+    {1, "Het hangslot van de kluis geeft niet mee."},                                                   // 176
+    {1, "De machine heeft een opening voor lege statiegeldflessen."},                                   // 177
+    {1, "De zomervakantie is begonnen, en eindelijk is het zomer in het dal."},                         // 178
+    {1, "Onze buurvrouw Geneva woont al sinds mensenheugenis naast ons. Ze kent elk pad in het bos."},  // 179
+    {1, "Maar vanochtend is er iets mis. Ergens buiten miauwt een kat klaaglijk..."},                   // 180
+    {0, "De kat zit weer in de boom. Deze keer lijkt ze het daar prima naar haar zin te hebben."},      // 181
     {1,
      "“Mijn oude lunchtrommel! Die heb ik op de kliffen laten liggen, de laatste zomer dat de "  // 182
      "bende nog samen was.”"},
@@ -238,18 +236,18 @@ const GameTable text_game_nl = {{{
      "“Mijn helft van de hartketting! Die heb ik van Moses gekregen. Hij hield de andere helft, "  // 184
      "zodat we altijd bij elkaar zouden horen.”"},
     {1,
-     "“Hij beloofde te schrijven toen hij verhuisde. Ik heb gewacht en gewacht, maar er is nooit "  // 185
-     "ook maar één brief gekomen.”"},
+     "“Hij beloofde te schrijven als hij eenmaal verhuisd was. Ik heb gewacht en gewacht, "  // 185
+     "maar er is nooit ook maar één brief gekomen.”"},
     {1, "“Je zult wel honger hebben na al dat klimmen. Neem een koekje, vers uit de oven.”"},  // 186
-    {1, "“Hou het wel goed ingepakt. Eekhoorns ruiken die dingen van kilometers ver!”"},       // 187
+    {1, "“Hou het wel goed ingepakt. Eekhoorns ruiken zoiets op kilometers afstand!”"},        // 187
     {1,
      "De kist rammelt maar blijft dicht. Een van de dennenappelgewichten aan de ketting "  // 188
      "ontbreekt."},
     {0, "Het lampje van het overstromingsalarm brandt."},                                  // 189
     {0, "Geneva zucht. “Moses beloofde altijd dat hij me zou schrijven...”"},              // 190
     {0, "De verborgen kamer is stoffig en stil. Hier is al jaren niemand meer geweest."},  // 191
-    {1, "Verder naar binnen is het pikkedonker. Ik ga niet dieper."},                      // 192
-    {0, "Van ver boven valt een streepje daglicht naar binnen."},                          // 193
+    {1, "Verder naar binnen is het pikkedonker. Dieper ga ik niet."},                      // 192
+    {0, "Van hoog boven valt een streepje daglicht naar binnen."},                         // 193
     {1, "“Deze brieven zijn van Moses! Waar heb je die in vredesnaam gevonden?”"},         // 194
     {1,
      "“Hij heeft ze verstopt in onze oude grot, de geheime schuilplaats van de bende. Hij dacht "  // 195
@@ -263,8 +261,8 @@ const GameTable text_game_nl = {{{
      "staan."},
     {1, "“Moses? Ben jij het echt? Na al die jaren?”"},  // 199
     {1,
-     "Moses is afgelopen voorjaar teruggekomen naar het dal. Sindsdien hoopt hij Geneva tegen "  // 200
-     "het lijf te lopen."},
+     "Moses is afgelopen voorjaar naar het dal teruggekeerd. Sindsdien hoopt hij Geneva "  // 200
+     "tegen het lijf te lopen."},
     {1,
      "“Ik denk dat ik een ritje ga maken met een oude vriend. Ik heb iets voor je op mijn tafel "  // 201
      "gelegd. Het hoort bij de andere helft.”"},
@@ -276,14 +274,14 @@ const GameTable text_game_nl = {{{
      "Daarmee ben je een van ons.”"},
     {1, "“Zorg goed voor het bos, de beek en al hun geheimen. Ze zijn nu van jou.”"},  // 204
     {1,
-     "Ver beneden rammelt een oude pick-up over de weg door het dal, met Geneva en Moses naast "  // 205
-     "elkaar."},
+     "Ver beneden rijdt een oude pick-up ronkend over de weg door het dal, met Geneva en "  // 205
+     "Moses naast elkaar."},
     {1, "Na vijftig jaar zijn de twee helften van het hart weer samen."},  // 206
     {1, "En ik? Ik heb nog een hele zomer om op ontdekking te gaan."},     // 207
     {1, "Welkom bij de Beekbende!"},                                       // 208
     {0,
-     "Een bord met vers gebakken koekjes. Het zou onbeleefd zijn om er een te pakken zonder het "  // 209
-     "te vragen."},
+     "Een bord met vers gebakken koekjes. Het zou onbeleefd zijn om er zonder te vragen een "  // 209
+     "te pakken."},
     {0, "Klik! De sleutel maakt de poot los."},                                                   // 210
     {0, "Die eekhoorn zou alles doen voor een koekje. Kon ik hem maar vangen terwijl hij eet."},  // 211
     {0, "De eekhoorn springt weer op de hendel. Gelukkig valt er niets meer op te blazen."},      // 212

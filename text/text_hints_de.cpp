@@ -66,9 +66,9 @@ const HintTable text_hints_de = {{{
     {0,
      "Der Bach führt zu wenig Wasser, um das Boot zu tragen. ### Öffne nach dem "  // 15
      "Hochwasseralarm die Klappe des Hochwassermelders an der Treppe und nimm das rote "
-     "Bollerwagenrad. Steck es an den Bollerwagen auf dem Ufer oberhalb des Bachs: Der Wagen "
-     "rollt hinunter und lässt seinen Felsbrocken am Damm fallen. Benutze dann die lange "
-     "Metallstange am Felsbrocken, um ihn in den Damm zu hebeln."},
+     "Bollerwagenrad. Steck es an den Bollerwagen am Ufer oberhalb des Bachs: Der Wagen rollt "
+     "hinunter und lässt seinen Felsbrocken am Damm fallen. Benutze dann die lange Metallstange am "
+     "Felsbrocken, um ihn in den Damm zu hebeln."},
     {0,
      "Das Gitter am Durchlass ist verschlossen. ### Sobald das Boot den Schlüssel zum Gitter "  // 16
      "getragen hat, nimm den alten Schlüssel aus dem Boot und benutze ihn am Gitter."},
@@ -87,11 +87,11 @@ const HintTable text_hints_de = {{{
      "Köder hinein. Wenn das Eichhörnchen kommt, um den Keks zu fressen, zieh an der Schnur."},
     {0,
      "Der Tresor ist verschlossen. ### Sobald das Eichhörnchen gefangen ist, benutze das "  // 20
-     "Dynamit aus dem Steinschrank an den losen Drähten des Tresors. Geh dann zum Hang "
-     "oberhalb des Bachs und drück den Druckhebel des Zünders."},
+     "Dynamit aus dem Steinschrank an den losen Drähten des Tresors. Geh dann zum Hang oberhalb des "
+     "Bachs und betätige den Druckhebel des Zünders."},
     {0,
-     "Auf dem alten Foto steht winzige Schrift. ### Wähle das alte Foto aus dem Tresor in "  // 21
-     "der Tasche aus und benutze die Lupe daran."},
+     "Auf dem alten Foto steht winzige Schrift. ### Wähle in der Tasche das alte Foto aus "  // 21
+     "dem Tresor aus und benutze die Lupe daran."},
     {0,
      "Im Traumfänger hat sich etwas verfangen. ### Nimm die Schmuckzange vom Felsen am "  // 22
      "Aussichtspunkt und benutze sie am Traumfänger, der am Windspiel der Rangerstation "
@@ -102,9 +102,9 @@ const HintTable text_hints_de = {{{
      "hinauf zur geheimen Insel. Nimm den Stachelschweinstachel, wähle das Stachelschwein in "
      "der Tasche aus und benutze den Stachel an dem kleinen Loch in seiner Seite."},
     {0,
-     "Die Tatze des Grizzlys ist am Bären festgeschlossen. ### Nimm den Schlüssel des "  // 24
-     "Präparators aus dem geöffneten gusseisernen Stachelschwein und benutze ihn an der "
-     "Tatze des Grizzlys in der Rangerstation. Tippe dann auf die Tatze, um sie zu nehmen."},
+     "Die Tatze des Grizzlys ist mit einem Schloss am Bären befestigt. ### Nimm den "  // 24
+     "Schlüssel des Präparators aus dem geöffneten gusseisernen Stachelschwein und benutze ihn an "
+     "der Tatze des Grizzlys in der Rangerstation. Tippe dann auf die Tatze, um sie zu nehmen."},
     {0,
      "Der Einsiedler rührt sich nicht von seiner Hütte weg. ### Drück an der Gipsmaschine in "  // 25
      "der Rangerstation den Startknopf für eine frische Gipsplatte. Drück die Grizzlytatze "
@@ -121,9 +121,9 @@ const HintTable text_hints_de = {{{
      "Aussichtspunkt."},
     {1, "Spiel den Musikcode auf den Tasten des Werkzeugkastens. ### BILD"},  // 29
     {0,
-     "Die Werkstatt der Mechaniker hat keinen Strom. ### Öffne die Satteltasche am Fahrrad "  // 30
-     "beim Baum und nimm die Handkurbel. Benutze sie am Generator im Werkstatthof und tippe "
-     "dann auf den Generator, um die Kurbel zu drehen."},
+     "Die Autowerkstatt hat keinen Strom. ### Öffne die Satteltasche am Fahrrad beim Baum "  // 30
+     "und nimm die Handkurbel. Benutze sie am Generator im Werkstatthof und tippe dann auf den "
+     "Generator, um die Kurbel zu drehen."},
     {0,
      "Der Limoautomat in der Werkstatt will eine leere Flasche zurück. ### Benutze den "  // 31
      "Geologenhammer aus dem kleinen Werkzeugkasten an den Felsen um die Limoflasche am "
@@ -174,9 +174,9 @@ const HintTable text_hints_de = {{{
      "Tasche aus, dreh sie um, öffne ihr Fach und benutze die Batterie daran."},
     {0,
      "Das herzförmige Schloss in der Höhle geht nicht auf. ### Gib Geneva die Liebesbriefe "  // 43
-     "vom Schreibtisch in der Höhle und nimm dann die andere Kettenhälfte von ihrem Tisch. "
-     "Wähle die zerbrochene Herzkette aus der Höhle in der Tasche aus und benutze die andere "
-     "Hälfte daran. Setz die vollständige Herzkette in das Herzschloss ein."},
+     "vom Schreibtisch in der Höhle und nimm dann die andere Kettenhälfte von ihrem Tisch. Wähle in "
+     "der Tasche die zerbrochene Herzkette aus der Höhle aus und benutze die andere Hälfte daran. "
+     "Setz die vollständige Herzkette in das Herzschloss ein."},
     {0,
      "Der verborgene Raum birgt ein letztes Geheimnis. ### Tippe auf die Notiz im "  // 44
      "verborgenen Raum der Höhle."},

@@ -8,29 +8,28 @@ namespace text {
 extern const HintTable text_hints_nl;
 const HintTable text_hints_nl = {{{
     {0,
-     "De kat zit vast in de boom voor het huis. ### Pak het blik kattenvoer bij het bord over de "  // 1
-     "vermiste kat buiten het huis van Geneva, en de blikopener van haar veranda. Selecteer het "
-     "blik in de tas, selecteer dan de blikopener en tik op het blik om het te openen. Geef het "
-     "geopende blik kattenvoer aan de kat in de boom."},
+     "De kat zit vast in de boom voor het huis. ### Pak het blik kattenvoer bij het bordje "  // 1
+     "“Kat vermist” voor het huis van Geneva, en de blikopener van haar veranda. Selecteer het blik "
+     "in de tas, selecteer dan de blikopener en tik op het blik om het te openen. Geef het geopende "
+     "blik kattenvoer aan de kat in de boom."},
     {0,
-     "Geneva is diepbedroefd: haar kat is vermist. ### Zodra je de cyperse kat hebt, ga je naar de "  // 2
-     "veranda van Geneva en geef je de kat aan haar."},
+     "Geneva is diepbedroefd: haar kat is vermist. ### Zodra je de cyperse kat hebt, ga je "  // 2
+     "naar de veranda van Geneva en geef je haar de kat."},
     {0,
-     "De poorten van het bos zitten op slot. ### Pak de poortsleutel die Geneva je op haar veranda "  // 3
-     "aanreikt, en gebruik hem op de poorten van het bos."},
+     "De bospoorten zitten op slot. ### Pak de poortsleutel die Geneva je op haar veranda "  // 3
+     "aanreikt, en gebruik hem op de bospoorten."},
     {0,
      "Een stapel rotsblokken verspert het pad in het bos voorbij het prieel. ### Pak de lange "  // 4
      "metalen staaf die buiten de duiker ligt en gebruik hem op de stapel rotsblokken om de stenen "
      "opzij te wrikken."},
     {0,
      "De kluizenaar wil je niets geven. ### De kluizenaar verzamelt kroonkurken. Zoek ze alle "  // 5
-     "drie: een in het frisdrankkrat op het eerste stuk van het hoge pad, een die glinstert in het "
-     "ondiepe water van de beek waar de zwaan zat, en een in de nis naast de ingang van de grot. "
-     "Geef ze een voor een aan de kluizenaar en pak dan de speelgoedsoldaatjes die hij je "
-     "aanreikt."},
+     "drie: één in het frisdrankkrat op het eerste stuk van het hoge pad, één die glinstert in het "
+     "ondiepe water van de beek waar de zwaan zat, en één in de nis naast de ingang van de grot. "
+     "Geef ze één voor één aan de kluizenaar en pak dan de speelgoedsoldaatjes die hij je aanreikt."},
     {0,
-     "De speelgoedsoldaatjes op de oude boomstronk hebben niemand om tegen te vechten. ### Gebruik "  // 6
-     "de speelgoedsoldaatjes van de kluizenaar op de oude boomstronk in het bos."},
+     "De speelgoedsoldaatjes op de oude boomstronk hebben geen tegenstander. ### Gebruik de "  // 6
+     "speelgoedsoldaatjes van de kluizenaar op de oude boomstronk in het bos."},
     {0,
      "Een zwaan verspert het pad bij de beek. ### Zodra de speelgoedsoldaatjes op de boomstronk "  // 7
      "staan, springt de kist ernaast open. Pak de signaalhoorn uit de kist en gebruik hem op de "
@@ -62,7 +61,7 @@ const HintTable text_hints_nl = {{{
      "in het bos voorbij de zwaan. Gooi hem naar het overstromingsbaken dat in de beek staat."},
     {0,
      "De beek staat te laag om het bootje te dragen. ### Open na het overstromingsalarm het "  // 15
-     "luikje van het overstromingsbaken bij de trap en pak het rode bolderkarwiel. Zet het aan de "
+     "luikje van het overstromingsbaken bij de trap en pak het rode bolderkarwiel. Zet het onder de "
      "bolderkar op de oever boven de beek: de kar rolt naar beneden en laat zijn rotsblok bij de "
      "dam vallen. Gebruik dan de lange metalen staaf op het rotsblok om het in de dam te wrikken."},
     {0,
@@ -78,16 +77,16 @@ const HintTable text_hints_nl = {{{
      "hoge pad naar de top van de klif en pak Geneva’s lunchtrommel. Geef hem aan Geneva op haar "
      "veranda."},
     {0,
-     "Een eekhoorn blijft op de hendel van de ontsteker springen. ### Tik op de open plek de "  // 19
-     "kistval aan om hem op te zetten en leg er het koekje van Geneva in als lokaas. Trek aan het "
-     "touwtje als de eekhoorn het koekje komt opeten."},
+     "Een eekhoorn blijft op de hendel van de ontsteker springen. ### Ga naar de open plek "  // 19
+     "en tik op de kistval om hem op te zetten. Leg het koekje van Geneva erin als lokaas. Trek aan "
+     "het touwtje als de eekhoorn het koekje komt opeten."},
     {0,
      "De kluis zit op slot. ### Zodra de eekhoorn gevangen is, gebruik je het dynamiet uit de "  // 20
      "stenen kast op de losse draden van de kluis. Ga dan naar de helling boven de beek en druk "
      "de hendel van de ontsteker in."},
     {0,
-     "Op de oude foto staat piepklein schrift. ### Selecteer de oude foto uit de kluis in de tas "  // 21
-     "en gebruik het vergrootglas erop."},
+     "Op de oude foto staat piepklein schrift. ### Selecteer in de tas de oude foto uit de "  // 21
+     "kluis en gebruik het vergrootglas erop."},
     {0,
      "Er zit iets vast in de dromenvanger. ### Pak de sieradentang van de rots bij het "  // 22
      "uitkijkpunt en gebruik hem op de dromenvanger die aan de windgong bij de boswachterspost "
@@ -156,21 +155,21 @@ const HintTable text_hints_nl = {{{
     {1, "De paddenstoelenvitrine in de boswachterspost is niet compleet. ### AFBEELDING"},  // 39
     {0,
      "De kloof is te breed om over te steken. ### Pak de handbijl die achter de "  // 40
-     "paddenstoelenvitrine verstopt ligt en gebruik hem op de aangevreten boom naast de kloof. Ga "
+     "paddenstoelenvitrine verstopt ligt en gebruik hem op de aangeknaagde boom naast de kloof. Ga "
      "terug naar de kloof: de boom valt er als een brug overheen."},
     {0,
      "Het looppad achter de waterval heeft een brug nodig. ### Pak de tandwielhendel uit de nis "  // 41
      "aan de overkant van de kloof. Gebruik hem op de bediening van de brug naast de waterval en "
      "tik dan op de bediening om de brug op te halen."},
     {0,
-     "De grot is te donker om naar binnen te gaan. ### Pak de lantaarnbatterij uit de verborgen "  // 42
-     "gereedschapskist achter de waterval. Selecteer de kampeerlantaarn in de tas, draai hem om, "
-     "open het vakje en gebruik de batterij erop."},
+     "De grot is te donker om naar binnen te gaan. ### Pak de lantaarnbatterij uit de "  // 42
+     "verborgen gereedschapsdoos achter de waterval. Selecteer de kampeerlantaarn in de tas, draai "
+     "hem om, open het vakje en gebruik de batterij erop."},
     {0,
-     "Het hartvormige slot in de grot gaat niet open. ### Geef de liefdesbrieven van het bureau "  // 43
-     "in de grot aan Geneva en pak dan de andere helft van de ketting van haar tafel. Selecteer "
-     "de gebroken hartketting uit de grot in de tas en gebruik de andere helft erop. Plaats de "
-     "hele hartketting in het hartslot."},
+     "Het hartvormige slot in de grot gaat niet open. ### Geef de liefdesbrieven van het "  // 43
+     "bureau in de grot aan Geneva en pak dan de andere helft van de ketting van haar tafel. "
+     "Selecteer in de tas de gebroken hartketting uit de grot en gebruik de andere helft erop. "
+     "Plaats de hele hartketting in het hartslot."},
     {0,
      "De verborgen kamer heeft nog één laatste geheim. ### Tik op het briefje in de verborgen "  // 44
      "kamer van de grot."},

@@ -46,7 +46,7 @@ const UiTable text_ui_nl = {{{
     "Tik op het dagboek om je veldgids te lezen en de aanwijzingen te "  // 37 (not shown by any screen)
     "bekijken die je hebt gevonden.",
     "Tik op voorwerpen in je tas om ze te selecteren en in het spel te gebruiken.",        // 38
-    "Tik in de richting waarin je wilt lopen. Tik onder in het scherm om terug te gaan.",  // 39
+    "Tik in de richting waarin je wilt lopen. Tik onderaan het scherm om terug te gaan.",  // 39
     "Instellingen",  // 40 (not shown by any screen)
     "Klik op de Home-knop om het geluid in te stellen en onder Opties een andere taal te kiezen.",  // 41
     "Klik op interessante plekken om nuttige aanwijzingen en voorwerpen te verzamelen.",            // 42
@@ -57,7 +57,7 @@ const UiTable text_ui_nl = {{{
     "Klik op het dagboek om je veldgids te lezen en de aanwijzingen te "  // 46 (not shown by any screen)
     "bekijken die je hebt gevonden.",
     "Klik op voorwerpen in je tas om ze te selecteren en in het spel te gebruiken.",                 // 47
-    "Klik in de richting waarin je wilt lopen. Klik onder in het scherm om terug te gaan.",          // 48
+    "Klik in de richting waarin je wilt lopen. Klik onderaan het scherm om terug te gaan.",          // 48
     "Je hebt een Supervoorwerp gevonden!",                                                           // 49
     "Voorwerpen met dit pictogram kun je bekijken, gebruiken en combineren met andere voorwerpen.",  // 50
     "Tik hier om verder te gaan.",                                                                   // 51
