@@ -388,7 +388,7 @@ std::optional<int> SaveFiles::itemIndexInAnyLanguage(const std::string& entry) c
     for (auto code : text::supportedLanguages)
         if (const auto* language = findLanguage_(code))
             if (auto index = itemIndexOf(entry, language->invnames)) return index;
-    return std::nullopt;
+    return text::formerItemIndex(entry);
 }
 
 void SaveFiles::loadInventory() {

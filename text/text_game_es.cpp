@@ -88,7 +88,7 @@ const GameTable text_game_es = {{{
     {1,
      "Hay algo entretejido en el centro del atrapasueños. Los hilos son demasiado "  // 69
      "resistentes para romperlos a mano."},
-    {0, "Cortas los hilos y recoges el artefacto."},                                                   // 70
+    {0, "Cortas los hilos y recoges el amuleto."},                                                     // 70
     {1, "El comedero de colibríes está vacío."},                                                       // 71
     {1, "Eso no atraerá a los colibríes. Les gusta algo dulce."},                                      // 72
     {1, "Un colibrí revolotea alrededor del comedero, demasiado rápido para seguirlo con la vista."},  // 73

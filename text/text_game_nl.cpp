@@ -102,7 +102,7 @@ const GameTable text_game_nl = {{{
     {1, "De tandwielen komen niet in beweging. De hendel om ze te draaien ontbreekt."},       // 77
     {1, "Het looppad achter de waterval houdt op in het niets. De brug hangt omlaag."},       // 78
     {1, "De hendel rammelt, maar er gebeurt niets. De garage heeft geen stroom."},            // 79
-    {0, "Je pakt de hogesnelheidsfilm."},                                                     // 80
+    {0, "Je pakt de hooggevoelige film."},                                                    // 80
     {0, "Je pakt het tapkraantje."},                                                          // 81
     {1, "Er zit een klein koperen hangslot op de kist."},                                     // 82
     {0, "Je pakt het kleine koperen sleuteltje."},                                            // 83
@@ -255,7 +255,7 @@ const GameTable text_game_nl = {{{
     {1,
      "“Hij schrijft dat hij op me zal wachten, hoe lang het ook duurt... En ik ben nooit "  // 196
      "teruggegaan.”"},
-    {1, "De camera is geladen met hogesnelheidsfilm. Nu nog iets snels om te fotograferen."},  // 197
+    {1, "De camera is geladen met hooggevoelige film. Nu nog iets snels om te fotograferen."},  // 197
     {1,
      "Die toon klinkt vals. Er moet iets aan de achterkant van de gereedschapskist niet goed "  // 198
      "staan."},

@@ -107,7 +107,7 @@ const HintTable text_hints_es = {{{
     {0,
      "El ermitaño no se mueve de su cabaña. ### En la máquina de moldes de yeso de la "  // 25
      "estación forestal, pulsa el botón de inicio para obtener una placa nueva. Presiona en "
-     "ella la zarpa de oso grizzly y el artefacto, toca la placa sin nada seleccionado para "
+     "ella la zarpa de oso grizzly y el amuleto, toca la placa sin nada seleccionado para "
      "recoger el molde de yeso y enséñale el molde al ermitaño."},
     {0,
      "La oficina de la estación forestal está cerrada con llave. ### Cuando el ermitaño haya "  // 26

@@ -140,7 +140,7 @@ const HintTable text_hints_nl = {{{
      "het voederbakje bij de boswachterspost."},
     {0,
      "De kolibrie is te snel om te zien. ### Selecteer de 35mm-camera uit de kluis, draai hem om, "  // 35
-     "open de achterkant en laad de hogesnelheidsfilm uit het vriesvak van de frisdrankautomaat. "
+     "open de achterkant en laad de hooggevoelige film uit het vriesvak van de frisdrankautomaat. "
      "Gebruik de camera op de kolibrie bij het voederbakje. Open daarna de achterkant van de "
      "camera opnieuw, haal de film eruit en stop hem in de fotomachine in het kantoor van de "
      "boswachterspost."},

@@ -58,7 +58,7 @@ const ItemNameTable text_invnames_es = {{{
     "barra de metal larga",                         // 49
     "palanca de engranajes",                        // 50
     "alicates de joyero",                           // 51
-    "artefacto",                                    // 52
+    "amuleto",                                      // 52
     "ala dorada *11$*",                             // 53
     "carrete de alta velocidad sin revelar",        // 54
     "fotos de alta velocidad *12$*",                // 55

@@ -41,7 +41,7 @@ const ItemNameTable text_invnames_nl = {{{
     "dynamiet",                                 // 32
     "vuurpijl",                                 // 33
     "35mm-camera *7*",                          // 34
-    "hogesnelheidsfilm",                        // 35
+    "hooggevoelige film",                       // 35
     "35mm-camera",                              // 36
     "kampeerlantaarn *8*",                      // 37
     "kampeerlantaarn",                          // 38
@@ -60,7 +60,7 @@ const ItemNameTable text_invnames_nl = {{{
     "sieradentang",                             // 51
     "artefact",                                 // 52
     "gouden vleugel *11$*",                     // 53
-    "onontwikkelde hogesnelheidsfilm",          // 54
+    "onontwikkelde hooggevoelige film",         // 54
     "hogesnelheidsfoto’s *12$*",                // 55
     "pijlpunt",                                 // 56
     "steenhamer",                               // 57

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -28,8 +30,8 @@ struct Table {
     constexpr std::size_t size() const { return Count; }
 };
 
-using GameTable = Table<TextPair, 214>;        // text_game_<lang>: colour flag, message
-using HintTable = Table<TextPair, 44>;         // text_hints_<lang>: kind, "problem ### solution"
+using GameTable = Table<TextPair, 214>;             // text_game_<lang>: colour flag, message
+using HintTable = Table<TextPair, 44>;              // text_hints_<lang>: kind, "problem ### solution"
 using ItemNameTable = Table<std::string_view, 77>;  // text_invnames_<lang>: name with code or copy digit
 using UiTable = Table<std::string_view, 55>;        // text_ui_<lang>: interface labels
 
@@ -47,5 +49,17 @@ inline constexpr std::array<std::string_view, 12> supportedLanguages = {
 
 // The tables of a language code, or nullptr for a code the game has no tables for.
 const LanguageTables* findLanguage(std::string_view code);
+
+// An item name the game has since changed: the satchel's file keeps entries as they were written, so a
+// satchel saved under the old name loads as the same item.
+struct FormerItemName {
+    std::string_view language;
+    std::string_view entry;  // whole, code or copy digit included
+    int item;
+};
+std::span<const FormerItemName> formerItemNames();
+
+// The item a former name stands for, in any language; nothing when the entry was never an item's name.
+std::optional<int> formerItemIndex(std::string_view entry);
 
 }  // namespace text

@@ -111,5 +111,23 @@ TEST_F(LanguageChangeTest, ToTheLanguageInUseChangesNothing) {
     }
 }
 
+// A satchel saved under an item name the game has since changed loads as the same item, under its new
+// name; an old name is no current name in any language, so it cannot be taken for another item.
+TEST_F(LanguageChangeTest, SatchelsSavedUnderFormerItemNamesLoadAsTheSameItems) {
+    ASSERT_FALSE(text::formerItemNames().empty());
+    for (const auto& former : text::formerItemNames()) {
+        SCOPED_TRACE(std::string(former.entry));
+        for (const auto code : text::supportedLanguages)
+            for (std::size_t i = 1; i <= itemCount; ++i)
+                EXPECT_NE(text::findLanguage(code)->invnames[i], former.entry) << code << " item " << i;
+        playIn(former.language);
+        dir.write(SaveFiles::inventoryFile,
+                  std::string(text::findLanguage(former.language)->invnames[hatchet]) + "\n" +
+                      std::string(former.entry) + "\n");
+        launch();
+        EXPECT_EQ(game->inv, namesIn(former.language, {hatchet, former.item}));
+    }
+}
+
 }  // namespace
 }  // namespace creek

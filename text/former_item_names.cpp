@@ -1,0 +1,27 @@
+// Item names that have changed since the game was first played: each old name, and the item it names now.
+#include <algorithm>
+
+#include "text/text_tables.h"
+
+namespace text {
+
+namespace {
+
+constexpr FormerItemName changedNames[] = {
+    {"nl", "hogesnelheidsfilm", 35},  // a photographer's film is sensitive, not fast
+    {"nl", "onontwikkelde hogesnelheidsfilm", 54},
+    {"es", "artefacto", 52},  // a Spanish "artefacto" is a device
+};
+
+}  // namespace
+
+std::span<const FormerItemName> formerItemNames() { return changedNames; }
+
+std::optional<int> formerItemIndex(std::string_view entry) {
+    const auto* found = std::find_if(std::begin(changedNames), std::end(changedNames),
+                                     [&](const FormerItemName& former) { return former.entry == entry; });
+    if (found == std::end(changedNames)) return std::nullopt;
+    return found->item;
+}
+
+}  // namespace text
