@@ -8,7 +8,7 @@ extern const UiTable text_ui_ja;
 const UiTable text_ui_ja = {{{
     "プレイ",                                                             // 1 (not shown by any screen)
     "スタート",                                                           // 2
-    "続ける",                                                           // 3
+    "続ける",                                                             // 3
     "ほかのゲーム",                                                       // 4
     "オプション",                                                         // 5
     "ゲームをリセット",                                                   // 6
@@ -29,7 +29,7 @@ const UiTable text_ui_ja = {{{
     "次へ",                                                               // 21 (not shown by any screen)
     "前へ",                                                               // 22 (not shown by any screen)
     "遊んでくれてありがとう！",                                           // 23
-    "読み込み中...",                                                      // 24 (not shown by any screen)
+    "読み込み中…",                                                        // 24 (not shown by any screen)
     "その他のゲーム",                                                     // 25 (not shown by any screen)
     "公式サイトへ",                                                       // 26 (not shown by any screen)
     "このゲームを評価",                                                   // 27 (not shown by any screen)

@@ -29,7 +29,7 @@ const UiTable text_ui_zh_Hans = {{{
     "下一页",                                                          // 21 (not shown by any screen)
     "上一页",                                                          // 22 (not shown by any screen)
     "感谢游玩！",                                                      // 23
-    "加载中...",                                                       // 24 (not shown by any screen)
+    "加载中……",                                                        // 24 (not shown by any screen)
     "更多游戏",                                                        // 25 (not shown by any screen)
     "访问我们的网站",                                                  // 26 (not shown by any screen)
     "为本游戏评分",                                                    // 27 (not shown by any screen)
