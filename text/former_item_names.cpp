@@ -10,7 +10,13 @@ namespace {
 constexpr FormerItemName changedNames[] = {
     {"nl", "hogesnelheidsfilm", 35},  // a photographer's film is sensitive, not fast
     {"nl", "onontwikkelde hogesnelheidsfilm", 54},
-    {"es", "artefacto", 52},  // a Spanish "artefacto" is a device
+    {"es", "artefacto", 52},          // a Spanish "artefacto" is a device
+    {"ru", "Скоростная плёнка", 35},  // a photographer's film is sensitive, not fast
+    {"ru", "Непроявленная скоростная плёнка", 54},
+    {"ja", "グリズリーの手", 15},  // an animal's paw is no hand
+    {"ja", "完全なハートのネックレス", 48},
+    {"ja", "カエデ用の樹液タップ", 60},  // "tap" is what the player does
+    {"zh_Hans", "提灯电池", 19},         // the battery is named after the lantern it fits
 };
 
 }  // namespace
