@@ -38,8 +38,7 @@ class Playthrough : public ::testing::Test {
             const auto segments = Suite::segments();
             const auto [failed, status] = runCreeksideSegments(dir, segments, fullHd);
             exitStatus = status;
-            if (status != 0)
-                failure = "segment " + std::to_string(failed) + " of " + std::to_string(segments.size());
+            if (status != 0) failure = "segment " + std::to_string(failed) + " of " + std::to_string(segments.size());
         } else if constexpr (requires { Suite::composed(); }) {
             // A suite that plays its own script made from others.
             exitStatus = runCreekside(dir, Suite::composed(), fullHd);
