@@ -54,6 +54,8 @@ const std::vector<Placement> secondOrder = {
     {"woods4_past_swan", {"garage"}},
     // Vase shard 4 fitted in the culvert it lies in.
     {"culvert_closet_emptied", {"vase_open", "fit_shard4", "popup_close"}},
+    // The canister carried past the flood beacon and the wagon wheel, and opened at the knife box.
+    {"station_before_knife_box", {"canister"}},
     // The porcupine opened on the island of its quill, before Geneva's cookie and the safe.
     {"secret_island_quill", {"porcupine"}},
     // The photograph read at the hermit's, after the station's trophies and the cast.
@@ -68,6 +70,12 @@ const std::vector<Placement> secondOrder = {
     {"creek4_before_vase_fill", {"vase"}},
     // The film loaded at the station, on the way to the feeder, instead of in the garage.
     {"station_before_feeder", {"camera_loading"}},
+    // The golden wing opened and the bow mended in the archery woods, below the target.
+    {"archery_woods_before_target", {"wing", "bow"}},
+    // The lantern lit at the mouth of the cave instead of by the waterline; its halves joined by the heart
+    // lock.
+    {"outside_cave_before_entering", {"lantern"}},
+    {"cave1_before_heart_lock", {"necklace"}},
 };
 
 // A script read as a tree: plain lines, spots, and marked stretches and pieces with their own lines.
@@ -291,6 +299,12 @@ TEST_F(ReorderedPlay, EachMovedStretchEndsWithWhatItGathered) {
          {"vase shard 4"},
          {vaseShardPlaced(4)},
          {}},
+        {"canister",
+         "kv_insiderangerstation",
+         {"brass pinecone", "red wagon wheel"},
+         {"geocache canister *3$*"},
+         {pineconeTaken, floodBeaconHit},
+         {knifeBoxOpened}},
         {"porcupine",
          "kv_secretisland",
          {"taxidermist\u2019s key"},
@@ -328,6 +342,20 @@ TEST_F(ReorderedPlay, EachMovedStretchEndsWithWhatItGathered) {
          {"high speed film"},
          {filmLoaded},
          {feederFilled}},
+        {"wing",
+         "kv_woods8",
+         {"arrowhead"},
+         {"golden wing *11$*", "high speed photographs *12$*"},
+         {wingLockSolved},
+         {}},
+        {"bow", "kv_woods8", {"bow and arrow"}, {"arrowhead"}, {}, {harnessBuckleTaken}},
+        {"lantern", "kv_outsidecave", {"camping lantern"}, {"lantern battery"}, {lanternLit}, {}},
+        {"necklace",
+         "kv_cave1",
+         {"complete heart necklace"},
+         {"broken heart necklace"},
+         {necklaceJoined},
+         {heartLockOpened}},
     };
     for (const auto& end : ends) {
         SCOPED_TRACE(end.stretch);
