@@ -54,6 +54,10 @@ const std::vector<Placement> secondOrder = {
     {"woods4_past_swan", {"garage"}},
     // Vase shard 4 fitted in the culvert it lies in.
     {"culvert_closet_emptied", {"vase_open", "fit_shard4", "popup_close"}},
+    // The boat sealed on the creek, just before it is set down under the key, instead of at the fire pit.
+    {"creek3_before_boat_launch", {"boat_sealing"}},
+    // The flood beacon struck on the way to the bank, before the tracker finds the geocache.
+    {"creek2_on_way_to_bank", {"beacon"}},
     // The canister carried past the flood beacon and the wagon wheel, and opened at the knife box.
     {"station_before_knife_box", {"canister"}},
     // The porcupine opened on the island of its quill, before Geneva's cookie and the safe.
@@ -299,6 +303,18 @@ TEST_F(ReorderedPlay, EachMovedStretchEndsWithWhatItGathered) {
          {"vase shard 4"},
          {vaseShardPlaced(4)},
          {}},
+        {"beacon",
+         "kv_creek2",
+         {"geocache tracker *15*"},
+         {"perfect skipping stone"},
+         {floodBeaconHit},
+         {geocacheLocated}},
+        {"boat_sealing",
+         "kv_creek3",
+         {"newspaper boat sealed in wax", "pocket knife"},
+         {"brush covered in melted wax", "newspaper boat *6*"},
+         {boatSealed},
+         {keyDroppedInBoat}},
         {"canister",
          "kv_insiderangerstation",
          {"brass pinecone", "red wagon wheel"},
