@@ -52,14 +52,14 @@ const std::vector<Placement> secondOrder = {
     {"hermit_caps_given", {"give_cap1", "give_cap2"}},
     // The garage emptied before the bird box is dug up and the skipping stone taken.
     {"woods4_past_swan", {"garage"}},
-    // Vase shard 4 fitted in the culvert it lies in.
-    {"culvert_closet_emptied", {"vase_open", "fit_shard4", "popup_close"}},
-    // The boat sealed on the creek, just before it is set down under the key, instead of at the fire pit.
-    {"creek3_before_boat_launch", {"boat_sealing"}},
     // The flood beacon struck on the way to the bank, before the tracker finds the geocache.
     {"creek2_on_way_to_bank", {"beacon"}},
     // The canister carried past the flood beacon and the wagon wheel, and opened at the knife box.
     {"station_before_knife_box", {"canister"}},
+    // The boat sealed on the creek, just before it is set down under the key, instead of at the fire pit.
+    {"creek3_before_boat_launch", {"boat_sealing"}},
+    // Vase shard 4 fitted in the culvert it lies in.
+    {"culvert_closet_emptied", {"vase_open", "fit_shard4", "popup_close"}},
     // The porcupine opened on the island of its quill, before Geneva's cookie and the safe.
     {"secret_island_quill", {"porcupine"}},
     // The photograph read at the hermit's, after the station's trophies and the cast.
@@ -76,8 +76,7 @@ const std::vector<Placement> secondOrder = {
     {"station_before_feeder", {"camera_loading"}},
     // The golden wing opened and the bow mended in the archery woods, below the target.
     {"archery_woods_before_target", {"wing", "bow"}},
-    // The lantern lit at the mouth of the cave instead of by the waterline; its halves joined by the heart
-    // lock.
+    // The lantern lit at the mouth of the cave instead of by the waterline; the necklace joined by the lock.
     {"outside_cave_before_entering", {"lantern"}},
     {"cave1_before_heart_lock", {"necklace"}},
 };
@@ -132,6 +131,9 @@ class Recomposed {
             at_[placement.spot] = placement.played;
         }
     }
+
+    Recomposed(const Recomposed&) = delete;  // the marks point into the tree
+    Recomposed& operator=(const Recomposed&) = delete;
 
     std::string text() {
         std::string out;
@@ -297,30 +299,30 @@ TEST_F(ReorderedPlay, EachMovedStretchEndsWithWhatItGathered) {
          {},
          {paraffinWaxTaken},
          {birdBoxTaken, skippingStoneTaken}},
-        {"fit_shard4",
-         "kv_insideculvert",
-         {"dynamite", "bottle rocket"},
-         {"vase shard 4"},
-         {vaseShardPlaced(4)},
-         {}},
         {"beacon",
          "kv_creek2",
          {"geocache tracker *15*"},
          {"perfect skipping stone"},
          {floodBeaconHit},
          {geocacheLocated}},
-        {"boat_sealing",
-         "kv_creek3",
-         {"newspaper boat sealed in wax", "pocket knife"},
-         {"brush covered in melted wax", "newspaper boat *6*"},
-         {boatSealed},
-         {keyDroppedInBoat}},
         {"canister",
          "kv_insiderangerstation",
          {"brass pinecone", "red wagon wheel"},
          {"geocache canister *3$*"},
          {pineconeTaken, floodBeaconHit},
          {knifeBoxOpened}},
+        {"boat_sealing",
+         "kv_creek3",
+         {"newspaper boat sealed in wax", "pocket knife"},
+         {"brush covered in melted wax", "newspaper boat *6*"},
+         {boatSealed},
+         {keyDroppedInBoat}},
+        {"fit_shard4",
+         "kv_insideculvert",
+         {"dynamite", "bottle rocket"},
+         {"vase shard 4"},
+         {vaseShardPlaced(4)},
+         {}},
         {"porcupine",
          "kv_secretisland",
          {"taxidermist\u2019s key"},
