@@ -39,6 +39,9 @@ class Playthrough : public ::testing::Test {
             const auto [failed, status] = runCreeksideSegments(dir, segments, fullHd);
             exitStatus = status;
             if (status != 0) failure = "segment " + std::to_string(failed) + " of " + std::to_string(segments.size());
+        } else if constexpr (requires { Suite::composed(); }) {
+            // A suite that plays its own script made from others.
+            exitStatus = runCreekside(dir, Suite::composed(), fullHd);
         } else {
             exitStatus = runCreekside(dir, readFile(Suite::script), fullHd);
         }
