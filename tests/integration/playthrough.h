@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -38,7 +39,8 @@ class Playthrough : public ::testing::Test {
             const auto segments = Suite::segments();
             const auto [failed, status] = runCreeksideSegments(dir, segments, fullHd);
             exitStatus = status;
-            if (status != 0) failure = "segment " + std::to_string(failed) + " of " + std::to_string(segments.size());
+            if (status != 0)
+                failure = "segment " + std::to_string(failed) + " of " + std::to_string(segments.size());
         } else if constexpr (requires { Suite::composed(); }) {
             // A suite that plays its own script made from others.
             exitStatus = runCreekside(dir, Suite::composed(), fullHd);
@@ -75,6 +77,24 @@ class Playthrough : public ::testing::Test {
         return false;
     }
     // A scene with the step behind it, input free again.
+    // Where two states differ in the lists named (the slots, the satchel, the solved hints, the map's tiles),
+    // counted from 1 as the save files count; empty where they agree.
+    static std::string differences(const json& got, const json& want,
+                                   std::initializer_list<const char*> fields = {
+                                       "gameData", "inv", "removedHints", "unlockedMapLocations"}) {
+        std::string found;
+        for (const char* field : fields) {
+            const json &a = got[field], &b = want[field];
+            if (a == b) continue;
+            found += std::string(field) + ":";
+            for (std::size_t n = 0; n < std::max(a.size(), b.size()); ++n) {
+                const json x = n < a.size() ? a[n] : json(), y = n < b.size() ? b[n] : json();
+                if (x != y) found += " [" + std::to_string(n + 1) + "] " + x.dump() + " not " + y.dump();
+            }
+            found += "; ";
+        }
+        return found;
+    }
     static void settled(const json& s, const std::string& scene) {
         EXPECT_EQ(s["scene"], scene);
         EXPECT_EQ(s["busy"], 0) << scene;

@@ -52,8 +52,10 @@ std::vector<Quit> quits() {
     const std::regex quit(R"(^#quit (\w+)\s*$)"), back(R"(^#back (.+)$)");
     std::smatch match;
     for (std::string line; std::getline(in, line);) {
-        if (std::regex_match(line, match, quit)) found.push_back({match[1], {}});
-        else if (std::regex_match(line, match, back) && !found.empty()) found.back().back.push_back(match[1]);
+        if (std::regex_match(line, match, quit))
+            found.push_back({match[1], {}});
+        else if (std::regex_match(line, match, back) && !found.empty())
+            found.back().back.push_back(match[1]);
     }
     return found;
 }
@@ -120,22 +122,6 @@ class RelaunchPlay : public Playthrough<RelaunchPlay> {
         const auto text = readFile(dir / "uninterrupted" / (step + ".json"));
         if (text.empty()) throw std::runtime_error("the uninterrupted run wrote no state " + step);
         return json::parse(text);
-    }
-    // Where two states differ in what the player has done (the slots, the satchel, the solved hints, the
-    // map's tiles), counted from 1 as the save files count; empty where they agree.
-    static std::string differences(const json& got, const json& want) {
-        std::string found;
-        for (const char* field : {"gameData", "inv", "removedHints", "unlockedMapLocations"}) {
-            const json &a = got[field], &b = want[field];
-            if (a == b) continue;
-            found += std::string(field) + ":";
-            for (std::size_t n = 0; n < std::max(a.size(), b.size()); ++n) {
-                const json x = n < a.size() ? a[n] : json(), y = n < b.size() ? b[n] : json();
-                if (x != y) found += " [" + std::to_string(n + 1) + "] " + x.dump() + " not " + y.dump();
-            }
-            found += "; ";
-        }
-        return found;
     }
 };
 

@@ -224,16 +224,6 @@ class ReorderedPlay : public Playthrough<ReorderedPlay> {
             found.insert(each.is_number() ? std::to_string(each.get<int>()) : each.get<std::string>());
         return found;
     }
-    // Where two lists of a state differ, counted from 1 as the save files count; empty where they agree.
-    static std::string differences(const json& got, const json& want, const char* field) {
-        const json &a = got[field], &b = want[field];
-        std::string found;
-        for (std::size_t n = 0; n < std::max(a.size(), b.size()); ++n) {
-            const json x = n < a.size() ? a[n] : json(), y = n < b.size() ? b[n] : json();
-            if (x != y) found += " [" + std::to_string(n + 1) + "] " + x.dump() + " not " + y.dump();
-        }
-        return found;
-    }
 };
 
 TEST_F(ReorderedPlay, TheSecondOrderReachesTheFinaleAndTheCredits) {
@@ -252,11 +242,10 @@ TEST_F(ReorderedPlay, TheFinaleStandsAsInTheStraightRun) {
     ASSERT_EQ(straightRun.get(), 0) << readFile(dir / "straight" / "errors.txt");
     const auto reordered = state("finale_last");
     const auto plain = straight("finale_last");
-    for (const char* field : {"gameData", "inv", "removedHints"})
-        EXPECT_EQ(differences(reordered, plain, field), "") << field;
+    EXPECT_EQ(differences(reordered, plain, {"gameData", "inv", "removedHints"}), "");
     EXPECT_EQ(satchel(reordered), std::vector<std::string>{"camping lantern"});
     EXPECT_EQ(tiles(reordered), tiles(plain));
-    EXPECT_EQ(differences(state("end"), straight("end"), "gameData"), "");
+    EXPECT_EQ(differences(state("end"), straight("end"), {"gameData"}), "");
 }
 
 // Each moved stretch ends in the room it began in, at rest, holding what it gathered; the slots show what the
