@@ -169,4 +169,112 @@ TEST_F(WholeGameAids, TheHintScreenOffersTheLowestOpenHintAndEachStepSolvesItsOw
     }
 }
 
+// The map tile that each location scene records when it is entered.
+const std::map<std::string, int> sceneTiles = {
+    {"kv_bedroom", 3},
+    {"kv_frontofhouse", 4},
+    {"kv_outsidegate", 5},
+    {"kv_outsidegenevas", 6},
+    {"kv_genevasporch", 7},
+    {"kv_genevasporch2", 7},
+    {"kv_stairs", 14},
+    {"kv_tunnelsystem", 17},
+    {"kv_woods1", 23},
+    {"kv_insidegazebo", 30},
+    {"kv_outsidegazebo", 31},
+    {"kv_creek1", 33},
+    {"kv_lowpath1", 34},
+    {"kv_lowpath2", 35},
+    {"kv_woods2", 40},
+    {"kv_woods3", 41},
+    {"kv_woods4", 42},
+    {"kv_creek2", 43},
+    {"kv_outsideculvert", 44},
+    {"kv_highpath1", 45},
+    {"kv_insiderangeroffice", 46},
+    {"kv_insiderangerstation", 47},
+    {"kv_outsiderangerstation", 48},
+    {"kv_woods5", 49},
+    {"kv_outsidemechanics", 50},
+    {"kv_insidemechanics", 51},
+    {"kv_creek3", 52},
+    {"kv_insideculvert", 53},
+    {"kv_highpath2", 54},
+    {"kv_woods7", 56},
+    {"kv_woods6", 57},
+    {"kv_firepit", 58},
+    {"kv_waterline", 59},
+    {"kv_waterfall", 60},
+    {"kv_behindwaterfall", 61},
+    {"kv_abovecreek1", 62},
+    {"kv_highpath3", 63},
+    {"kv_outsidehermit", 64},
+    {"kv_mapletree", 66},
+    {"kv_safe1", 69},
+    {"kv_safe2", 69},
+    {"kv_clearing", 70},
+    {"kv_abovecreek2", 71},
+    {"kv_highpath4", 72},
+    {"kv_insidehermitshack", 73},
+    {"kv_outsidecave", 76},
+    {"kv_woods8", 77},
+    {"kv_cliff", 80},
+    {"kv_cave1", 85},
+    {"kv_beavertree", 86},
+    {"kv_biketree", 87},
+    {"kv_cliffface", 89},
+    {"kv_secretisland", 91},
+    {"kv_cave2", 93},
+    {"kv_acrossgorge", 95},
+    {"kv_lookout", 96},
+};
+
+// Each location scene's tile goes on the map when the scene is entered, in the order of first visits, and
+// the map screen draws every visited tile on its cell; by the end of the game every tile has been visited.
+TEST_F(WholeGameAids, TheMapDrawsEveryTileFromItsFirstVisitOn) {
+    std::set<int> allTiles;
+    for (const auto& [scene, each] : sceneTiles) allTiles.insert(each);
+    AidScreens screens;
+    std::vector<int> before;
+    std::set<int> everVisited;
+    bool roomEntered = false;
+    for (const auto& step : stateNames()) {
+        SCOPED_TRACE(step);
+        const auto s = state(step);
+        const auto visited = s["unlockedMapLocations"].get<std::vector<int>>();
+        if (step == newGame) {
+            EXPECT_EQ(visited, std::vector<int>{3});
+        } else {
+            EXPECT_TRUE(visited.size() >= before.size() &&
+                        std::equal(before.begin(), before.end(), visited.begin()))
+                << "tiles lost or reordered";
+        }
+        before = visited;
+        for (int each : visited) {
+            EXPECT_TRUE(allTiles.contains(each)) << "tile " << each << " belongs to no location scene";
+            everVisited.insert(each);
+        }
+        // Close-ups are not resumed: the resume scene is the last room entered, and its tile the player's.
+        // The settings' defaults stand until the first room of a game.
+        if (step == newGame) roomEntered = false;
+        roomEntered = roomEntered || sceneTiles.contains(s["scene"]);
+        if (const auto room = sceneTiles.find(resume(s)); roomEntered && room != sceneTiles.end()) {
+            EXPECT_EQ(tile(s), room->second) << room->first;
+            EXPECT_NE(std::ranges::find(visited, room->second), visited.end()) << room->first;
+        }
+
+        screens.load(s);
+        auto& map = screens.enter<Map>("map");
+        std::vector<std::string> drawn;
+        for (const auto& [each, image] : map.tiles) drawn.push_back(placed(image->file, image->x, image->y));
+        // Cells of 160 x 112 on a grid of 9 columns, rows counted from 1 upwards.
+        std::vector<std::string> expected;
+        for (int each : std::set<int>(visited.begin(), visited.end()))
+            expected.push_back(placed("images/map_" + std::to_string(each) + ".jpg", 160 * ((each - 1) % 9),
+                                      -112 * ((each + 8) / 9)));
+        EXPECT_EQ(drawn, expected);
+    }
+    EXPECT_EQ(everVisited, allTiles);
+}
+
 }  // namespace
