@@ -97,7 +97,7 @@ const std::vector<std::pair<std::string, std::vector<int>>> hintsSolvedAt = {
     {"swan", {hintGetPastSwan}},
     {"birdbox", {hintFindHiddenBox}},
     {"glass", {hintOpenBirdBox}},
-    {"brush", {hintLightFirePit}},
+    {"brush_in_pot", {hintLightFirePit}},
     {"boat", {hintSealPaperBoat}},
     {"swept", {hintFindGeocache}},
     {"beacon", {hintTriggerFloodAlarm}},
@@ -275,6 +275,81 @@ TEST_F(WholeGameAids, TheMapDrawsEveryTileFromItsFirstVisitOn) {
         EXPECT_EQ(drawn, expected);
     }
     EXPECT_EQ(everVisited, allTiles);
+}
+
+// The tracker's zoom-view overlays: drawn at the tile, in this order, while every slot of `on` is true and
+// every slot of `off` false.
+struct TrackerOverlay {
+    int tile;
+    std::string image;
+    Pos offset;
+    std::vector<int> on, off;
+};
+const std::vector<TrackerOverlay> trackerOverlays = {
+    {14, "panel1.jpg", {-186, -1}, {beaconPanelOpened}, {wagonWheelTaken}},
+    {14, "panel2.jpg", {-186, -1}, {beaconPanelOpened, wagonWheelTaken}, {}},
+    {30, "vasebottom.jpg", {-228, 44}, {}, {brokenVaseTaken}},
+    {30, "boat.jpg", {-2, 44}, {}, {newspaperBoatTaken}},
+    {30, "porcupine.jpg", {230, 44}, {}, {porcupineTaken}},
+    {31, "smvasebottom.jpg", {-277, 72}, {}, {brokenVaseTaken}},
+    {31, "smboat.png", {-192, 72}, {}, {newspaperBoatTaken}},
+    {31, "smporcupine.png", {-192, 72}, {}, {porcupineTaken}},
+    {33, "swan.jpg", {-128, -8}, {swanChasedOff}, {}},
+    {34, "shard.jpg", {125, 18}, {}, {vaseShard1Taken}},
+    {40, "rockpile.jpg", {0, 0}, {}, {rockPileCleared}},
+    {41, "stone.jpg", {-132, -76}, {}, {skippingStoneTaken}},
+    {42, "boards.jpg", {325, 7}, {gooseBoxBoardsRemoved}, {birdBoxTaken}},
+    {42, "buriedbox.jpg", {325, 7}, {gooseBoxBoardsRemoved, birdBoxTaken}, {}},
+    {44, "metalbar.jpg", {295, -138}, {}, {metalBarTaken}},
+    {51, "toolchest.jpg", {-75, 26}, {}, {toolchestTaken}},
+    {51, "epoxy.jpg", {-192, 38}, {}, {epoxyTaken}},
+    {51, "truckdoor.jpg", {261, 41}, {truckDoorOpened}, {}},
+    {58, "fire.jpg", {-69, 0}, {fireLit}, {}},
+    {58, "waxpot.jpg", {10, -23}, {waxPotOnFire}, {}},
+    {58, "brush.jpg", {170, -23}, {waxPotOnFire}, {waxBrushTaken}},
+    {59, "waterline2.jpg", {0, 0}, {waterlineLeverDown}, {}},
+    {62, "wagongone.jpg", {51, 0}, {wagonWheelFitted}, {}},
+    {64, "bottlecap1.jpg", {-10, 178}, {capGivenToHermit(1)}, {}},
+    {64, "bottlecap2.jpg", {52, 158}, {capGivenToHermit(2)}, {}},
+    {64, "bottlecap3.jpg", {18, 135}, {capGivenToHermit(3)}, {}},
+    {64,
+     "handout.jpg",
+     {292, 42},
+     {capGivenToHermit(1), capGivenToHermit(2), capGivenToHermit(3)},
+     {toySoldiersReceived}},
+    {70, "boxtrap.jpg", {141, -7}, {boxTrapDown}, {}},
+};
+
+// At every state, the zoom view that the tracker would show at each tile of the table (and at the player's
+// own tile) draws the tile's picture and exactly the overlays that the slots call for, in the table's order.
+TEST_F(WholeGameAids, TheTrackerShowsEachTilesObjectsAsTheStateStands) {
+    AidScreens screens;
+    for (const auto& step : stateNames()) {
+        SCOPED_TRACE(step);
+        const auto s = state(step);
+        std::set<int> tiles = {tile(s)};
+        for (const auto& overlay : trackerOverlays) tiles.insert(overlay.tile);
+        for (int each : tiles) {
+            std::vector<std::string> expected = {placed(std::to_string(each) + ".jpg", 0, 0)};
+            for (const auto& overlay : trackerOverlays) {
+                const bool shown = overlay.tile == each &&
+                                   std::ranges::all_of(overlay.on, [&](int n) { return slot(s, n); }) &&
+                                   std::ranges::none_of(overlay.off, [&](int n) { return slot(s, n); });
+                if (shown) expected.push_back(placed(overlay.image, overlay.offset.x, overlay.offset.y));
+            }
+            screens.load(s);
+            screens.game().userSettings[mapTile] = each;
+            auto& tracker = screens.enter<KvGeocacheTracker>("kv_geocachetracker");
+            std::vector<std::string> drawn;
+            for (const auto& child : tracker.zoomView->group->children()) {
+                const auto* image = dynamic_cast<const platform::Image*>(child.get());
+                ASSERT_NE(image, nullptr);
+                drawn.push_back(placed(image->file.substr(std::string("images/kv_geocachetracker_").size()),
+                                       image->x, image->y));
+            }
+            EXPECT_EQ(drawn, expected) << "tile " << each;
+        }
+    }
 }
 
 }  // namespace
