@@ -352,4 +352,24 @@ TEST_F(WholeGameAids, TheTrackerShowsEachTilesObjectsAsTheStateStands) {
     }
 }
 
+// The journal's pages as the play turns through them with the heads-up display's arrows.
+const std::vector<std::pair<std::string, int>> journalPagesAt = {
+    {"journal", 1}, {"page2", 2}, {"page3", 3}, {"page4", 4},   {"page5", 5},  {"page6", 6},
+    {"page7", 7},   {"page8", 8}, {"page9", 9}, {"page10", 10}, {"paper", 11},
+};
+
+// Every page is in the journal from the start of each game, and the play turns to each in turn with the
+// heads-up display's arrows.
+TEST_F(WholeGameAids, EveryJournalPageIsReadableAndReachedByTheArrows) {
+    const json allPages = {"page1", "page2", "page3", "page4",  "page5", "page6",
+                           "page7", "page8", "page9", "page10", "page11"};
+    for (const auto& step : stateNames()) EXPECT_EQ(state(step)["unlockedJournalPages"], allPages) << step;
+    for (const auto& [step, page] : journalPagesAt) {
+        SCOPED_TRACE(step);
+        const auto s = state(step);
+        settled(s, "journal_page" + std::to_string(page));
+        EXPECT_EQ(s["userSettings"][journalPageIndex - 1], page);
+    }
+}
+
 }  // namespace
