@@ -12,10 +12,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "creekside_run.h"
 #include "shell/slots.h"
@@ -51,6 +54,16 @@ class Playthrough : public ::testing::Test {
     static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
     void SetUp() override { ASSERT_EQ(exitStatus, 0) << failure << readFile(dir / "errors.txt"); }
 
+    // The names of the states the script's `state` lines write, in its order.
+    static std::vector<std::string> stateNames() {
+        std::vector<std::string> names;
+        std::ifstream in(Suite::script);
+        const std::regex line(R"(^state OUT/(\w+)\.json$)");
+        std::smatch match;
+        for (std::string text; std::getline(in, text);)
+            if (std::regex_match(text, match, line)) names.push_back(match[1]);
+        return names;
+    }
     static json state(const std::string& step) {
         const auto text = readFile(dir / (step + ".json"));
         if (text.empty()) throw std::runtime_error("the script wrote no state " + step);

@@ -60,17 +60,6 @@ std::vector<Quit> quits() {
     return found;
 }
 
-// The states written by the script's own lines, the same in both runs.
-std::vector<std::string> stateNames() {
-    std::vector<std::string> names;
-    std::ifstream in(WHOLE_GAME_SCRIPT);
-    const std::regex line(R"(^state OUT/(\w+)\.json$)");
-    std::smatch match;
-    for (std::string text; std::getline(in, text);)
-        if (std::regex_match(text, match, line)) names.push_back(match[1]);
-    return names;
-}
-
 class RelaunchPlay : public Playthrough<RelaunchPlay> {
   public:
     static constexpr const char* name = "relaunch";

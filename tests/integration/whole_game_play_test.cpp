@@ -40,16 +40,6 @@ class WholeGamePlay : public Playthrough<WholeGamePlay> {
             if (std::find(skipped.begin(), skipped.end(), hint) == skipped.end()) hints.push_back(hint);
         return hints;
     }
-    // The names of the states the script writes, in its order.
-    static std::vector<std::string> stateNames() {
-        std::vector<std::string> names;
-        std::ifstream in(script);
-        const std::regex line(R"(^state OUT/(\w+)\.json$)");
-        std::smatch match;
-        for (std::string text; std::getline(in, text);)
-            if (std::regex_match(text, match, line)) names.push_back(match[1]);
-        return names;
-    }
 };
 
 TEST_F(WholeGamePlay, TheFrontEndLeadsThroughTheIntroIntoTheBedroom) {
