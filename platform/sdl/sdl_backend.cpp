@@ -31,7 +31,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     // The sound card opens beside the window and its renderer, which take most of the start-up; it is
     // ready (or silent) when the constructor returns, on every path out of it.
     std::jthread audioOpening;
-    if (options_.audio) audioOpening = std::jthread([this] { audio_.openDevice(); });
+    if (options_.audio)
+        audioOpening = std::jthread([this] {
+            audio_.openDevice();
+            SDL_TLSCleanup();  // SDL's per-thread data (its error text) goes with the thread
+        });
     // Without a display SDL falls back to drivers that draw nowhere: a window no one can see or play.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER"))

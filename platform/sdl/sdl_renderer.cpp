@@ -969,6 +969,7 @@ std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeAhead(const Group& roo
     for (std::size_t w = 0; w < workers; ++w)
         decoding->workers.emplace_back([next, paths, out = decoding->pixels.data(), count] {
             for (std::size_t i; (i = (*next)++) < count;) out[i] = loadPremultiplied(paths[i]);
+            SDL_TLSCleanup();  // SDL's per-thread data (its error text) goes with the thread
         });
     return decoding;
 }
