@@ -1,4 +1,4 @@
-// Frame time of the desktop renderer on a scene-like tree at 1920 x 1080 (a full-screen background, 30
+// Frame time of the desktop renderer on a scene-like tree at 1920 x 1080 (a full-screen JPEG background, 30
 // pictures, 3 masked groups, a text band), against the same pictures drawn by a bare SDL loop: once with the
 // same masks drawn with plain SDL (like for like), once without them. Both wait for the picture to be
 // finished (one pixel read back), so the GPU's work is counted. Also: the worst frame of a fade and of a
@@ -39,7 +39,10 @@ void writeImage(const std::filesystem::path& file, int w, int h, std::uint32_t s
             row[4 * x + 3] = disc ? 255 : static_cast<Uint8>(d < 1 ? 255 : 0);
         }
     }
-    IMG_SavePNG(s, file.string().c_str());
+    if (file.extension() == ".jpg")
+        IMG_SaveJPG(s, file.string().c_str(), 90);
+    else
+        IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);
 }
 
@@ -47,10 +50,10 @@ std::filesystem::path assetsDir() {
     static const std::filesystem::path dir = [] {
         auto d = std::filesystem::temp_directory_path() / ("creek_sdl_bench_" + std::to_string(getpid()));
         std::filesystem::create_directories(d);
-        writeImage(d / "background.png", 1920, 1080, 1, false);
+        writeImage(d / "background.jpg", 1920, 1080, 1, false);  // as the game's backgrounds and masks
         for (int i = 0; i < 6; ++i)
             writeImage(d / ("picture" + std::to_string(i) + ".png"), 240, 180, i + 2, false);
-        writeImage(d / "mask.png", 512, 512, 0, true);
+        writeImage(d / "mask.jpg", 512, 512, 0, true);
         // Removed when the benchmarks end.
         static const struct Cleanup {
             std::filesystem::path dir;
@@ -91,7 +94,7 @@ Ptr<Text> buildScene(Display& display, Group* parent, std::vector<Placed>* place
         if (placed)
             placed->push_back({file, x + offset.x, y + offset.y, img->width, img->height, rotation, group});
     };
-    add(parent, "background.png", 960, 540, 0, {}, -1);
+    add(parent, "background.jpg", 960, 540, 0, {}, -1);
     for (int i = 0; i < 30; ++i)
         add(parent, "picture" + std::to_string(i % 6) + ".png", 120.f + (i % 10) * 180.f,
             150.f + (i / 10) * 260.f, (i % 4) * 7.f, {}, -1);
@@ -102,7 +105,7 @@ Ptr<Text> buildScene(Display& display, Group* parent, std::vector<Placed>* place
         for (int k = 0; k < 3; ++k)
             add(group.get(), "picture" + std::to_string(k) + ".png", (k - 1) * 120.f, 0, 0,
                 {group->x, group->y}, g);
-        display.setMask(*group, "mask.png");
+        display.setMask(*group, "mask.jpg");
         if (groups) groups->push_back({group->x, group->y});
     }
     auto strip = display.newRect(parent, 960, 1000, 1920, 120);
@@ -251,7 +254,7 @@ struct BareLoop {
                 SDL_SetTextureScaleMode(textures[p.file], SDL_ScaleModeLinear);  // filtered like the tree's
             }
         // The mask's light as alpha.
-        SDL_Surface* loaded = IMG_Load((s.dir / "mask.png").string().c_str());
+        SDL_Surface* loaded = IMG_Load((s.dir / "mask.jpg").string().c_str());
         SDL_Surface* light = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         for (int y = 0; y < light->h; ++y) {
             auto* row = static_cast<Uint8*>(light->pixels) + y * light->pitch;

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-SurfacePtr loadRgba(const std::filesystem::path& path) {
+SurfacePtr loadRgba(const std::filesystem::path& path, bool* opaque = nullptr) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
     SurfacePtr raw(IMG_Load(path.string().c_str()));
@@ -16,13 +16,14 @@ SurfacePtr loadRgba(const std::filesystem::path& path) {
         SDL_Log("cannot decode %s: %s", path.string().c_str(), IMG_GetError());
         return nullptr;
     }
+    if (opaque) *opaque = raw->format->Amask == 0 && !raw->format->palette && !SDL_HasColorKey(raw.get());
     return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 }  // namespace
 
-SurfacePtr loadPremultiplied(const std::filesystem::path& path) {
-    SurfacePtr s = loadRgba(path);
+SurfacePtr loadPremultiplied(const std::filesystem::path& path, bool* opaque) {
+    SurfacePtr s = loadRgba(path, opaque);
     if (!s) return nullptr;
     SDL_PremultiplyAlpha(s->w, s->h, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,
                          s->pixels, s->pitch);

@@ -19,7 +19,8 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Decodes a PNG or JPEG into RGBA32 with premultiplied alpha (how every texture is kept); null when absent.
-SurfacePtr loadPremultiplied(const std::filesystem::path& path);
+// opaque, when given, tells whether the file has no transparency at all (a JPEG, a PNG without alpha).
+SurfacePtr loadPremultiplied(const std::filesystem::path& path, bool* opaque = nullptr);
 
 // The luminance of a mask image (times its alpha, so transparent parts hide); nothing when absent.
 std::optional<LightMap> decodeLightMap(const std::filesystem::path& path);

@@ -514,7 +514,10 @@ void SdlRenderer::drawImage(Image& image, const Affine& m, float alpha, BlendMod
         return;
     }
     QuadSpec q{image.localCorners(), 0, 0, 1, 1, image.tint, alpha, &image.filter, now_};
-    drawQuad(t->texture, q, m, blendMode(blend));
+    // An opaque picture drawn whole (a scene's background) covers what lies beneath: no blending to do.
+    const bool covers = t->opaque && blend == BlendMode::normal && alpha >= 1 && image.tint.a >= 1 &&
+                        image.filter.kind == FilterKind::none;
+    drawQuad(t->texture, q, m, covers ? SDL_BLENDMODE_NONE : blendMode(blend));
 }
 
 void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, BlendMode blend) {
@@ -914,9 +917,10 @@ SDL_BlendMode SdlRenderer::blendMode(BlendMode mode) const {
     return normal_;
 }
 
-SdlRenderer::CachedTexture SdlRenderer::makeTexture(SDL_Surface* surface) {
+SdlRenderer::CachedTexture SdlRenderer::makeTexture(SDL_Surface* surface, bool opaque) {
     CachedTexture t;
     t.lastUsed = frameNumber_;
+    t.opaque = opaque;
     if (!surface) return t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!t.texture) {
@@ -963,14 +967,17 @@ std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeAhead(const Group& roo
     std::vector<std::filesystem::path> paths;
     for (const auto& file : decoding->files) paths.push_back(images_.resolve(file));
     decoding->pixels.resize(count);
+    decoding->opaque = std::make_unique<bool[]>(count);
     const std::size_t workers =
         std::min<std::size_t>(count, std::max(2u, std::thread::hardware_concurrency()));
     auto next = std::make_shared<std::atomic<std::size_t>>(0);
     for (std::size_t w = 0; w < workers; ++w)
-        decoding->workers.emplace_back([next, paths, out = decoding->pixels.data(), count] {
-            for (std::size_t i; (i = (*next)++) < count;) out[i] = loadPremultiplied(paths[i]);
-            SDL_TLSCleanup();  // SDL's per-thread data (its error text) goes with the thread
-        });
+        decoding->workers.emplace_back(
+            [next, paths, out = decoding->pixels.data(), opaque = decoding->opaque.get(), count] {
+                for (std::size_t i; (i = (*next)++) < count;)
+                    out[i] = loadPremultiplied(paths[i], &opaque[i]);
+                SDL_TLSCleanup();  // SDL's per-thread data (its error text) goes with the thread
+            });
     return decoding;
 }
 
@@ -978,14 +985,16 @@ void SdlRenderer::collectDecoded(std::unique_ptr<Decoding> decoding) {
     if (!decoding) return;
     for (auto& worker : decoding->workers) worker.join();
     for (std::size_t i = 0; i < decoding->files.size(); ++i)
-        imageTextures_.emplace(decoding->files[i], makeTexture(decoding->pixels[i].get()));
+        imageTextures_.emplace(decoding->files[i],
+                               makeTexture(decoding->pixels[i].get(), decoding->opaque[i]));
 }
 
 const SdlRenderer::CachedTexture* SdlRenderer::imageTexture(const std::string& file) {
     auto it = imageTextures_.find(file);
     if (it == imageTextures_.end()) {
-        SurfacePtr pixels = loadPremultiplied(images_.resolve(file));
-        it = imageTextures_.emplace(file, makeTexture(pixels.get())).first;
+        bool opaque = false;
+        SurfacePtr pixels = loadPremultiplied(images_.resolve(file), &opaque);
+        it = imageTextures_.emplace(file, makeTexture(pixels.get(), opaque)).first;
     }
     it->second.lastUsed = frameNumber_;
     return it->second.texture ? &it->second : nullptr;

@@ -62,6 +62,7 @@ class SdlRenderer {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;  // no transparent pixel: drawn whole, it can replace what lies beneath
     };
     struct Canvas {
         SDL_Texture* target = nullptr;
@@ -128,13 +129,14 @@ class SdlRenderer {
     struct Decoding {
         std::vector<std::string> files;
         std::vector<SurfacePtr> pixels;
+        std::unique_ptr<bool[]> opaque;
         std::vector<std::jthread> workers;
     };
     std::unique_ptr<Decoding> decodeAhead(const Group& root);
     void collectDecoded(std::unique_ptr<Decoding> decoding);
     const CachedTexture* maskTexture(const std::string& file);
     const CachedTexture* labelTexture(const std::string& label);
-    CachedTexture makeTexture(SDL_Surface* surface);
+    CachedTexture makeTexture(SDL_Surface* surface, bool opaque = false);
     void sweepCaches();
 
     SDL_Renderer* renderer_;

@@ -41,6 +41,9 @@ class RenderTest : public ::testing::Test {
             writeImage(d / "halves.png", 100, 100, [](int x, int) { return x < 50 ? red : blue; });
             writeImage(d / "mask_left.png", 100, 100, [](int x, int) { return x < 50 ? white : black; });
             writeImage(d / "mask_top.png", 100, 100, [](int, int y) { return y < 50 ? white : black; });
+            SurfacePtr blueJpeg(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 24, SDL_PIXELFORMAT_RGB24));
+            SDL_FillRect(blueJpeg.get(), nullptr, SDL_MapRGB(blueJpeg->format, 0, 0, 255));
+            IMG_SaveJPG(blueJpeg.get(), (d / "blue.jpg").string().c_str(), 95);
             return d;
         }();
         return dir;
@@ -239,6 +242,45 @@ TEST_F(RenderTest, PicturesDecodedTogetherEachDrawWhereTheyStand) {
     redraw();
     EXPECT_COLOR(at(150, 120), white);
     EXPECT_COLOR(at(150, 180), black);
+}
+
+// A picture without transparency (a JPEG background) drawn whole covers what lies beneath; seen through,
+// tinted see-through, added, faded with its group or wiped away, it still lets it show.
+TEST_F(RenderTest, AnOpaquePictureCoversWhatLiesBeneathUnlessSeenThrough) {
+    const Color purple{0.5f, 0, 0.5f, 1};
+    struct Case {
+        const char* name;
+        std::function<void(Image&, Group&)> setUp;
+        Color expected;  // at (100, 70), in the upper half of both pictures
+    };
+    const Case cases[] = {
+        {"whole", [](Image&, Group&) {}, blue},
+        {"half seen", [](Image& img, Group&) { img.alpha = 0.5f; }, purple},
+        {"tinted half seen",
+         [](Image& img, Group&) {
+             img.tint = {1, 1, 1, 0.5f};
+         },
+         purple},
+        {"added", [](Image& img, Group&) { img.blendMode = BlendMode::additive; }, Color{1, 0, 1, 1}},
+        {"in a faded group", [](Image&, Group& group) { group.alpha = 0.5f; }, purple},
+        {"its upper half wiped away",
+         [](Image& img, Group&) {
+             img.filter = {
+                 .kind = FilterKind::linearWipe, .directionX = 0, .directionY = -1, .progress = 0.5f};
+         },
+         red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = Group::create();
+        image("red.png", 100, 100);
+        auto group = display.newGroup(root.get());
+        auto picture = image("blue.jpg", 100, 100, group.get());
+        c.setUp(*picture, *group);
+        redraw();
+        EXPECT_COLOR(at(100, 70), c.expected);
+        EXPECT_COLOR(at(100, 40), black);  // nothing beyond the pictures
+    }
 }
 
 TEST_F(RenderTest, MissingArtIsALabelledPlaceholderOfItsSize) {
