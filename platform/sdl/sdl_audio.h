@@ -18,8 +18,8 @@ namespace platform {
 
 class SdlAudioDevice : public AudioDevice {
   public:
-    // openDevice false: silent timing only (tests, or a machine without sound), until openDevice() is called.
-    explicit SdlAudioDevice(std::filesystem::path assetsDir, bool openDevice = true);
+    // open false: silent timing only (tests, or a machine without sound), until openDevice() is called.
+    explicit SdlAudioDevice(std::filesystem::path assetsDir, bool open = true);
     // Opens the sound card (else sounds stay silent). It may run on another thread, after SDL's events are
     // started, while nothing else uses this device: the window opens meanwhile.
     void openDevice();

@@ -39,9 +39,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     // Without a display SDL falls back to drivers that draw nowhere: a window no one can see or play.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw std::runtime_error(
-            "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-            "--headless --script FILE plays without one");
+        throw std::runtime_error("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                                 "--headless --script FILE plays without one");
 
     SDL_Rect usable{0, 0, 1920, 1080};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -144,8 +143,7 @@ void SdlBackend::pollEvents(Engine& engine) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                     redrawNeeded_ = true;

@@ -120,9 +120,7 @@ std::string fileLabel(const std::string& file) { return std::filesystem::path(fi
 struct Digest {
     std::uint64_t h = 0x84222325cbf29ce4ull;
     bool timed = false;  // something in it moves with the clock (a wobble)
-    void add(std::uint64_t v) {
-        h = (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0x100000001b3ull;
-    }
+    void add(std::uint64_t v) { h = (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 0x100000001b3ull; }
     void add(float f) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
     void add(int i) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i))); }
     void add(bool b) { add(static_cast<std::uint64_t>(b)); }
@@ -509,8 +507,8 @@ void SdlRenderer::drawImage(Image& image, const Affine& m, float alpha, BlendMod
     const CachedTexture* t = image.missing ? nullptr : imageTexture(image.file);
     if (!t) {
         drawPlaceholder(image, image.file,
-                        image.placeholderLabel.empty() ? fileLabel(image.file) : image.placeholderLabel, m,
-                        alpha, blend);
+                        image.placeholderLabel.empty() ? fileLabel(image.file) : image.placeholderLabel, m, alpha,
+                        blend);
         return;
     }
     QuadSpec q{image.localCorners(), 0, 0, 1, 1, image.tint, alpha, &image.filter, now_};
@@ -527,9 +525,8 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, Blend
     const CachedTexture* t = sheet.missing ? nullptr : imageTexture(sheet.file);
     if (!t) {
         drawPlaceholder(sprite, sheet.file,
-                        sprite.placeholderLabel.empty()
-                            ? fileLabel(sheet.file) + "\n#" + std::to_string(frame)
-                            : sprite.placeholderLabel,
+                        sprite.placeholderLabel.empty() ? fileLabel(sheet.file) + "\n#" + std::to_string(frame)
+                                                        : sprite.placeholderLabel,
                         m, alpha, blend);
         return;
     }
@@ -745,14 +742,7 @@ void SdlRenderer::drawHotspots(Group& root) {
             const float nx = -dy / length, ny = dx / length;  // one pixel either side
             QuadSpec edge{{Point{p.x + nx, p.y + ny}, Point{p.x - nx, p.y - ny}, Point{q.x - nx, q.y - ny},
                            Point{q.x + nx, q.y + ny}},
-                          0,
-                          0,
-                          1,
-                          1,
-                          line,
-                          1,
-                          nullptr,
-                          now_};
+                          0, 0, 1, 1, line, 1, nullptr, now_};
             appendQuad(mesh_, edge, canvas);
         }
         submit(nullptr, normal_);
@@ -960,33 +950,33 @@ void SdlRenderer::collectUndecoded(const DisplayObject& obj, std::vector<std::st
 }
 
 std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeAhead(const Group& root) {
+    std::vector<std::string> files;
+    collectUndecoded(root, files);
+    if (files.size() < 2) return nullptr;  // one picture is decoded where it is drawn
     auto decoding = std::make_unique<Decoding>();
-    collectUndecoded(root, decoding->files);
-    const std::size_t count = decoding->files.size();
-    if (count < 2) return nullptr;  // one picture is decoded where it is drawn
-    std::vector<std::filesystem::path> paths;
-    for (const auto& file : decoding->files) paths.push_back(images_.resolve(file));
-    decoding->pixels.resize(count);
-    decoding->opaque = std::make_unique<bool[]>(count);
+    for (const auto& file : files) {
+        auto& picture = decoding->pictures.emplace_back();
+        picture.file = file;
+        picture.path = images_.resolve(file);
+    }
     const std::size_t workers =
-        std::min<std::size_t>(count, std::max(2u, std::thread::hardware_concurrency()));
-    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+        std::min<std::size_t>(files.size(), std::max(2u, std::thread::hardware_concurrency()));
     for (std::size_t w = 0; w < workers; ++w)
-        decoding->workers.emplace_back(
-            [next, paths, out = decoding->pixels.data(), opaque = decoding->opaque.get(), count] {
-                for (std::size_t i; (i = (*next)++) < count;)
-                    out[i] = loadPremultiplied(paths[i], &opaque[i]);
-                SDL_TLSCleanup();  // SDL's per-thread data (its error text) goes with the thread
-            });
+        decoding->workers.emplace_back([work = decoding.get()] {
+            for (std::size_t i; (i = work->next++) < work->pictures.size();) {
+                auto& picture = work->pictures[i];
+                picture.pixels = loadPremultiplied(picture.path, &picture.opaque);
+            }
+            SDL_TLSCleanup();  // SDL's per-thread data (its error text) goes with the thread
+        });
     return decoding;
 }
 
 void SdlRenderer::collectDecoded(std::unique_ptr<Decoding> decoding) {
     if (!decoding) return;
     for (auto& worker : decoding->workers) worker.join();
-    for (std::size_t i = 0; i < decoding->files.size(); ++i)
-        imageTextures_.emplace(decoding->files[i],
-                               makeTexture(decoding->pixels[i].get(), decoding->opaque[i]));
+    for (auto& picture : decoding->pictures)
+        imageTextures_.emplace(std::move(picture.file), makeTexture(picture.pixels.get(), picture.opaque));
 }
 
 const SdlRenderer::CachedTexture* SdlRenderer::imageTexture(const std::string& file) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -112,7 +113,6 @@ class SdlRenderer {
                      const CachedTexture* mask, bool maskCoversLayer, Canvas& out);
     void clearCanvas(const Canvas& canvas);
     SDL_Texture* pooledTarget(int width, int height);
-    bool effectLayerDue_ = false;
     void releaseTarget(SDL_Texture* texture);
     void pushCanvas(const Canvas& canvas);
     void popCanvas();
@@ -127,10 +127,15 @@ class SdlRenderer {
     // Pictures being decoded side by side on worker threads, so that a new scene's pictures cost about
     // the longest of them, not their sum; their textures are made when the work is collected.
     struct Decoding {
-        std::vector<std::string> files;
-        std::vector<SurfacePtr> pixels;
-        std::unique_ptr<bool[]> opaque;
-        std::vector<std::jthread> workers;
+        struct Picture {
+            std::string file;
+            std::filesystem::path path;
+            SurfacePtr pixels;
+            bool opaque = false;
+        };
+        std::vector<Picture> pictures;
+        std::atomic<std::size_t> next{0};   // the next picture a worker takes
+        std::vector<std::jthread> workers;  // last, so that they end before the pictures go
     };
     std::unique_ptr<Decoding> decodeAhead(const Group& root);
     void collectDecoded(std::unique_ptr<Decoding> decoding);
@@ -147,6 +152,7 @@ class SdlRenderer {
 
     SDL_Texture* frame_ = nullptr;
     Size frameSize_;
+    bool effectLayerDue_ = false;  // the effects' full-screen layer is to be made for a new frame size
     double now_ = 0;
     std::uint64_t frameNumber_ = 0;
     std::vector<Canvas> canvases_;
