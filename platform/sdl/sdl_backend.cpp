@@ -72,6 +72,13 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 
+    startCounter_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::openRenderer(const Group* firstFrame) {
+    // Making the renderer is the longest part of the start: the first frame's pictures are decoded
+    // meanwhile.
+    auto decoding = firstFrame ? SdlRenderer::decodeBeforeStart(*firstFrame, images_) : nullptr;
     sdlRenderer_ = SDL_CreateRenderer(
         window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer_)
@@ -79,7 +86,12 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images_, text_);
     renderer_->showHotspots = options_.showHotspots;
-    startCounter_ = SDL_GetPerformanceCounter();
+    renderer_->collectDecoded(std::move(decoding));
+}
+
+SdlRenderer& SdlBackend::renderer() {
+    if (!renderer_) openRenderer(nullptr);
+    return *renderer_;
 }
 
 SdlBackend::~SdlBackend() {
@@ -110,7 +122,10 @@ void SdlBackend::advanceClock(double ms) {
 Point SdlBackend::toDevice(float windowX, float windowY) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+    if (sdlRenderer_)
+        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+    else
+        SDL_GetWindowSizeInPixels(window_, &ow, &oh);  // before the first frame
     float px = windowX * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
     float py = windowY * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
     SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, deviceSize_);
@@ -158,7 +173,7 @@ void SdlBackend::pollEvents(Engine& engine) {
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 // The driver dropped what the targets held: kept layers are drawn again.
-                renderer_->targetsLost();
+                if (renderer_) renderer_->targetsLost();
                 redrawNeeded_ = true;
                 break;
             case SDL_KEYDOWN: {
@@ -166,7 +181,8 @@ void SdlBackend::pollEvents(Engine& engine) {
                 bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
                 if (!e.key.repeat && (key == SDLK_F11 || altEnter)) toggleFullscreen();
                 if (!e.key.repeat && key == SDLK_F2) {
-                    renderer_->showHotspots = !renderer_->showHotspots;
+                    bool& shown = renderer_ ? renderer_->showHotspots : options_.showHotspots;
+                    shown = !shown;
                     redrawNeeded_ = true;
                 }
                 break;
@@ -219,6 +235,7 @@ void SdlBackend::toggleFullscreen() {
 }
 
 void SdlBackend::present(Group& root) {
+    if (!renderer_) openRenderer(&root);
     const double t = now();
     // Nothing new on screen: the last picture stays presented, and the frame costs no drawing.
     const std::uint64_t shown = renderer_->fingerprint(root, deviceSize_, t);
@@ -243,7 +260,7 @@ void SdlBackend::present(Group& root) {
 }
 
 bool SdlBackend::screenshot(Group& root, const std::filesystem::path& file) {
-    if (!renderer_->renderFrame(root, deviceSize_, now())) return false;
+    if (!renderer().renderFrame(root, deviceSize_, now())) return false;
     return renderer_->saveFrame(file);
 }
 

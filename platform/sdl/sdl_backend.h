@@ -39,7 +39,7 @@ SDL_FRect fitRect(Size output, Size picture);
 
 class SdlBackend : public Backend {
   public:
-    // Opens the window; throws std::runtime_error when no window or renderer can be made.
+    // Opens the window; throws std::runtime_error when no window, or later no renderer, can be made.
     explicit SdlBackend(SdlBackendOptions options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -59,7 +59,8 @@ class SdlBackend : public Backend {
     bool quitRequested() const override { return quit_; }
 
     SdlTextMetrics& text() { return text_; }
-    SdlRenderer& renderer() { return *renderer_; }
+    // Made for the first frame (its pictures decoded meanwhile), or here when asked for earlier.
+    SdlRenderer& renderer();
     SDL_Window* window() const { return window_; }
     void toggleFullscreen();
     // A window position (SDL's mouse coordinates) in device pixels.
@@ -70,6 +71,7 @@ class SdlBackend : public Backend {
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
   private:
+    void openRenderer(const Group* firstFrame);
     int fingerId(SDL_FingerID finger, bool release);
 
     SdlBackendOptions options_;

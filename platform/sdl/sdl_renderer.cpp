@@ -26,6 +26,11 @@ constexpr int labelPixelSize = 15;
 constexpr float labelWrapWidth = 220;
 const std::string labelFont = "DejaVu Sans";
 
+void startImageDecoders() {
+    static std::once_flag decoders;
+    std::call_once(decoders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
 bool isEmpty(const Bounds& b) { return !(b.xMin < b.xMax && b.yMin < b.yMax); }
 
 Bounds emptyBounds() {
@@ -227,8 +232,7 @@ Color pixelAt(const SDL_Surface& surface, int x, int y) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageLibrary& images, SdlTextMetrics& text)
     : renderer_(renderer), images_(images), text_(text) {
     // The decoders start here, on this thread, before pictures are decoded side by side.
-    static std::once_flag decoders;
-    std::call_once(decoders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    startImageDecoders();
     using F = SDL_BlendFactor;
     auto compose = [](F srcColor, F dstColor, F srcAlpha, F dstAlpha) {
         return SDL_ComposeCustomBlendMode(srcColor, dstColor, SDL_BLENDOPERATION_ADD, srcAlpha, dstAlpha,
@@ -923,12 +927,14 @@ SdlRenderer::CachedTexture SdlRenderer::makeTexture(SDL_Surface* surface, bool o
     return t;
 }
 
-void SdlRenderer::collectUndecoded(const DisplayObject& obj, std::vector<std::string>& files) const {
+namespace {
+
+// The pictures the tree will draw that `made` does not know yet, each once, in drawing order.
+void collectPictures(const DisplayObject& obj, const std::function<bool(const std::string&)>& made,
+                     std::vector<std::string>& files) {
     if (!obj.isVisible) return;
     auto want = [&](const std::string& file, bool missing) {
-        if (missing || imageTextures_.contains(file) ||
-            std::find(files.begin(), files.end(), file) != files.end())
-            return;
+        if (missing || made(file) || std::find(files.begin(), files.end(), file) != files.end()) return;
         files.push_back(file);
     };
     switch (obj.kind()) {
@@ -939,25 +945,25 @@ void SdlRenderer::collectUndecoded(const DisplayObject& obj, std::vector<std::st
             if (const auto& sheet = static_cast<const Sprite&>(obj).sheet) want(sheet->file, sheet->missing);
             break;
         case ObjectKind::snapshot:
-            collectUndecoded(*static_cast<const Snapshot&>(obj).group, files);
+            collectPictures(*static_cast<const Snapshot&>(obj).group, made, files);
             break;
         default:
             if (isGroupLike(obj))
                 for (const auto& child : static_cast<const Group&>(obj).children())
-                    collectUndecoded(*child, files);
+                    collectPictures(*child, made, files);
             break;
     }
 }
 
-std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeAhead(const Group& root) {
-    std::vector<std::string> files;
-    collectUndecoded(root, files);
-    if (files.size() < 2) return nullptr;  // one picture is decoded where it is drawn
-    auto decoding = std::make_unique<Decoding>();
+std::unique_ptr<SdlRenderer::Decoding> decodeOnWorkers(const std::vector<std::string>& files,
+                                                       ImageLibrary& images) {
+    if (files.empty()) return nullptr;
+    startImageDecoders();
+    auto decoding = std::make_unique<SdlRenderer::Decoding>();
     for (const auto& file : files) {
         auto& picture = decoding->pictures.emplace_back();
         picture.file = file;
-        picture.path = images_.resolve(file);
+        picture.path = images.resolve(file);
     }
     const std::size_t workers =
         std::min<std::size_t>(files.size(), std::max(2u, std::thread::hardware_concurrency()));
@@ -970,6 +976,21 @@ std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeAhead(const Group& roo
             SDL_TLSCleanup();  // SDL's per-thread data (its error text) goes with the thread
         });
     return decoding;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeAhead(const Group& root) {
+    std::vector<std::string> files;
+    collectPictures(root, [this](const std::string& file) { return imageTextures_.contains(file); }, files);
+    if (files.size() < 2) return nullptr;  // one picture is decoded where it is drawn
+    return decodeOnWorkers(files, images_);
+}
+
+std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeBeforeStart(const Group& root, ImageLibrary& images) {
+    std::vector<std::string> files;
+    collectPictures(root, [](const std::string&) { return false; }, files);
+    return decodeOnWorkers(files, images);
 }
 
 void SdlRenderer::collectDecoded(std::unique_ptr<Decoding> decoding) {

@@ -54,6 +54,25 @@ class SdlRenderer {
     bool fullBlending() const { return fullBlending_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
+    // Pictures being decoded side by side on worker threads, so that a new scene's pictures cost about
+    // the longest of them, not their sum; their textures are made when the work is collected.
+    struct Decoding {
+        struct Picture {
+            std::string file;
+            std::filesystem::path path;
+            SurfacePtr pixels;
+            bool opaque = false;
+        };
+        std::vector<Picture> pictures;
+        std::atomic<std::size_t> next{0};   // the next picture a worker takes
+        std::vector<std::jthread> workers;  // last, so that they end before the pictures go
+    };
+    // Starts decoding every picture the tree will draw, before any renderer exists (the first frame's,
+    // while the renderer is being made); null when it has none.
+    static std::unique_ptr<Decoding> decodeBeforeStart(const Group& root, ImageLibrary& images);
+    // Waits for the decoding and makes the textures of its pictures.
+    void collectDecoded(std::unique_ptr<Decoding> decoding);
+
     // The hotspot view for maintainers: every object that takes touches outlined over the picture, with its
     // name. Only the frame shows it; the tree is not touched.
     bool showHotspots = false;
@@ -122,23 +141,8 @@ class SdlRenderer {
     SDL_BlendMode blendMode(BlendMode mode) const;
 
     const CachedTexture* imageTexture(const std::string& file);
-    // The pictures the tree will draw whose textures are not made yet, each once, in drawing order.
-    void collectUndecoded(const DisplayObject& obj, std::vector<std::string>& files) const;
-    // Pictures being decoded side by side on worker threads, so that a new scene's pictures cost about
-    // the longest of them, not their sum; their textures are made when the work is collected.
-    struct Decoding {
-        struct Picture {
-            std::string file;
-            std::filesystem::path path;
-            SurfacePtr pixels;
-            bool opaque = false;
-        };
-        std::vector<Picture> pictures;
-        std::atomic<std::size_t> next{0};   // the next picture a worker takes
-        std::vector<std::jthread> workers;  // last, so that they end before the pictures go
-    };
+    // Decodes the tree's pictures that have no texture yet, when there are several of them.
     std::unique_ptr<Decoding> decodeAhead(const Group& root);
-    void collectDecoded(std::unique_ptr<Decoding> decoding);
     const CachedTexture* maskTexture(const std::string& file);
     const CachedTexture* labelTexture(const std::string& label);
     CachedTexture makeTexture(SDL_Surface* surface, bool opaque = false);

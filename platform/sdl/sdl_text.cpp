@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -86,10 +87,23 @@ std::string trimmedLine(const std::string& text, std::size_t from, std::size_t t
 }
 
 // Fontconfig is started by the first metrics and shut down with the last, so that its configuration is
-// freed (it is otherwise held, and partly lost, until the process ends).
-int& liveMetrics() {
-    static int count = 0;
-    return count;
+// freed (it is otherwise held, and partly lost, until the process ends). It reads its configuration and
+// font caches on a thread of its own, beside the window's start; the first use of fonts waits for it.
+struct Fontconfig {
+    std::mutex mutex;
+    int liveMetrics = 0;
+    std::jthread starting;
+};
+
+Fontconfig& fontconfig() {
+    static Fontconfig state;
+    return state;
+}
+
+void waitForFontconfig() {
+    Fontconfig& fc = fontconfig();
+    std::lock_guard lock(fc.mutex);
+    if (fc.starting.joinable()) fc.starting.join();
 }
 
 }  // namespace
@@ -98,7 +112,9 @@ SdlTextMetrics::SdlTextMetrics() {
     static std::once_flag once;
     std::call_once(once, [] { init_linebreak(); });
     if (TTF_Init() != 0) SDL_Log("SDL_ttf: %s", TTF_GetError());
-    if (liveMetrics()++ == 0) FcInit();
+    Fontconfig& fc = fontconfig();
+    std::lock_guard lock(fc.mutex);
+    if (fc.liveMetrics++ == 0) fc.starting = std::jthread([] { FcInit(); });
 }
 
 SdlTextMetrics::~SdlTextMetrics() {
@@ -107,7 +123,11 @@ SdlTextMetrics::~SdlTextMetrics() {
         if (face->charset) FcCharSetDestroy(face->charset);
     }
     TTF_Quit();
-    if (--liveMetrics() == 0) FcFini();
+    Fontconfig& fc = fontconfig();
+    std::lock_guard lock(fc.mutex);
+    if (--fc.liveMetrics > 0) return;
+    if (fc.starting.joinable()) fc.starting.join();
+    FcFini();
 }
 
 SdlTextMetrics::Face* SdlTextMetrics::face(const std::string& file, int index) {
@@ -125,6 +145,7 @@ SdlTextMetrics::Chain& SdlTextMetrics::chain(const std::string& font, const std:
     std::string key = font + "|" + language;
     auto found = chains_.find(key);
     if (found != chains_.end()) return found->second;
+    waitForFontconfig();
     Chain& chain = chains_[key];
     std::string lang = standardLanguage(language);
 

@@ -1,6 +1,9 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -144,6 +147,55 @@ TEST(Window, DrawsOnlyWhenThePictureChanges) {
     ASSERT_EQ(kept->h * kept->pitch, fresh->h * fresh->pitch);
     EXPECT_EQ(std::memcmp(kept->pixels, fresh->pixels, static_cast<std::size_t>(kept->h * kept->pitch)), 0);
     ignoringLibraryLeaks([&] { backend.toggleFullscreen(); return 0; });
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+// The renderer is made for the first frame, whose pictures are decoded meanwhile: they are drawn in it.
+TEST(Window, TheFirstFrameShowsItsPictures) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    const auto dir = std::filesystem::temp_directory_path() / ("creek_first_frame_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* file, Uint8 r, Uint8 g, Uint8 b) {
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 24, SDL_PIXELFORMAT_RGB24));
+        SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, r, g, b));
+        const auto path = (dir / file).string();
+        ASSERT_EQ(std::string(file).ends_with(".png") ? IMG_SavePNG(s.get(), path.c_str())
+                                                      : IMG_SaveJPG(s.get(), path.c_str(), 95),
+                  0);
+    };
+    write("red.png", 255, 0, 0);
+    write("blue.jpg", 0, 0, 255);
+    auto owned = ignoringLibraryLeaks([&] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = dir, .deviceSize = Size{200, 100}, .audio = false});
+    });
+    SdlBackend& backend = *owned;
+    Display display(backend.images(), backend.textMetrics());
+    auto root = Group::create();
+    auto red = display.newImage(root.get(), "red.png");
+    red->x = 50;
+    red->y = 50;
+    auto blue = display.newImage(root.get(), "blue.jpg");
+    blue->x = 150;
+    blue->y = 50;
+    ASSERT_FALSE(red->missing || blue->missing);
+    SurfacePtr frame = ignoringLibraryLeaks([&] {
+        backend.present(*root);
+        return backend.renderer().readFrame();
+    });
+    ASSERT_TRUE(frame);
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + 4 * x;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(pixel(50, 50), (std::vector<int>{255, 0, 0}));
+    const auto b = pixel(150, 50);
+    EXPECT_LE(b[0] + b[1], 10);
+    EXPECT_GE(b[2], 245);
+    EXPECT_EQ(pixel(100, 50), (std::vector<int>{0, 0, 0}));  // between them, the black beneath
+    EXPECT_EQ(backend.framesDrawn(), 1u);
+    owned.reset();
+    std::filesystem::remove_all(dir);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
