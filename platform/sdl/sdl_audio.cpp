@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +14,44 @@ namespace platform {
 namespace {
 
 constexpr int mixerChannels = Audio::channelCount;
+
+// SDL_mixer is loaded when the sound card is opened, on that thread, not with the game: with the decoders
+// it brings it is some forty libraries, which would otherwise be loaded before the game starts.
+#define CREEK_MIXER_FUNCTIONS(F)                                                                          \
+    F(Mix_Init) F(Mix_Quit) F(Mix_OpenAudio) F(Mix_CloseAudio) F(Mix_QuerySpec) F(Mix_AllocateChannels) \
+    F(Mix_ChannelFinished) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) F(Mix_PlayChannelTimed) F(Mix_HaltChannel)  \
+    F(Mix_Pause) F(Mix_Resume) F(Mix_Paused) F(Mix_Volume)
+
+struct MixerLibrary {
+    void* handle = nullptr;
+#define CREEK_MIXER_POINTER(name) decltype(&::name) name = nullptr;
+    CREEK_MIXER_FUNCTIONS(CREEK_MIXER_POINTER)
+#undef CREEK_MIXER_POINTER
+};
+
+// Loaded once, from any thread; null when the library or one of its functions is missing.
+const MixerLibrary* loadMixer() {
+    static const MixerLibrary* loaded = [] () -> const MixerLibrary* {
+        static MixerLibrary library;
+        library.handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library.handle) {
+            SDL_Log("no SDL_mixer, sounds play silently: %s", dlerror());
+            return nullptr;
+        }
+        bool complete = true;
+#define CREEK_MIXER_LOAD(name)                                                                 \
+    library.name = reinterpret_cast<decltype(library.name)>(dlsym(library.handle, #name)); \
+    complete = complete && library.name;
+        CREEK_MIXER_FUNCTIONS(CREEK_MIXER_LOAD)
+#undef CREEK_MIXER_LOAD
+        if (!complete) SDL_Log("SDL_mixer lacks functions the game uses, sounds play silently");
+        return complete ? &library : nullptr;
+    }();
+    return loaded;
+}
+
+// Only called once the device is open, which needed the library.
+const MixerLibrary& mix() { return *loadMixer(); }
 
 // SDL_mixer's "channel finished" callback carries no user data and runs on the mixer's thread, so the
 // channels it reports wait here for the main thread. Only one device holds the mixer at a time.
@@ -43,6 +82,8 @@ void onChannelFinished(int mixChannel) {
 
 }  // namespace
 
+void SdlAudioDevice::loadLibrary() { loadMixer(); }
+
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, bool open)
     : assetsDir_(std::move(assetsDir)) {
     if (open) openDevice();
@@ -50,39 +91,43 @@ SdlAudioDevice::SdlAudioDevice(std::filesystem::path assetsDir, bool open)
 
 void SdlAudioDevice::openDevice() {
     if (open_ || subsystemHeld_ || mixerTaken().exchange(true)) return;
+    if (!loadMixer()) {
+        mixerTaken() = false;
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("no audio, sounds play silently: %s", SDL_GetError());
         mixerTaken() = false;
         return;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("no audio device, sounds play silently: %s", Mix_GetError());
-        Mix_Quit();
+    mix().Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_Log("no audio device, sounds play silently: %s", SDL_GetError());
+        mix().Mix_Quit();
         // Stopping SDL's audio now would wait on its device-watching thread (a tenth of a second on a
         // machine without sound) before the first frame: it is stopped with the device instead.
         subsystemHeld_ = true;
         mixerTaken() = false;
         return;
     }
-    Mix_AllocateChannels(mixerChannels);
+    mix().Mix_AllocateChannels(mixerChannels);
     {
         std::lock_guard lock(finishedQueue().mutex);
         finishedQueue().finished.clear();
     }
-    Mix_ChannelFinished(onChannelFinished);
+    mix().Mix_ChannelFinished(onChannelFinished);
     open_ = true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (subsystemHeld_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (!open_) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    mix().Mix_ChannelFinished(nullptr);
+    mix().Mix_HaltChannel(-1);
     for (Sound& s : sounds_)
-        if (s.chunk) Mix_FreeChunk(s.chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (s.chunk) mix().Mix_FreeChunk(s.chunk);
+    mix().Mix_CloseAudio();
+    mix().Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixerTaken() = false;
 }
@@ -101,9 +146,9 @@ Mix_Chunk* SdlAudioDevice::chunk(Sound& sound) {
     std::filesystem::path path = assetsDir_ / sound.file;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    sound.chunk = Mix_LoadWAV(path.string().c_str());
+    sound.chunk = mix().Mix_LoadWAV_RW(SDL_RWFromFile(path.string().c_str(), "rb"), 1);
     if (!sound.chunk)
-        SDL_Log("cannot decode %s, it plays silently: %s", path.string().c_str(), Mix_GetError());
+        SDL_Log("cannot decode %s, it plays silently: %s", path.string().c_str(), SDL_GetError());
     return sound.chunk;
 }
 
@@ -123,7 +168,7 @@ double SdlAudioDevice::lengthMs(SoundId sound) const {
     if (!c) return silent_.lengthMs(s->silent);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+    if (!mix().Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
         return silent_.lengthMs(s->silent);
     double bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return c->alen / bytesPerSecond * 1000.0;
@@ -133,11 +178,11 @@ void SdlAudioDevice::halt(int channel) {
     Channel& c = channels_[channel];
     if (c.real) {
         FinishedQueue& q = finishedQueue();
-        int mix = channel - 1;
-        q.halting[mix] = true;
-        Mix_HaltChannel(mix);
-        q.halting[mix] = false;
-        ++q.generation[mix];  // a completion queued before the halt is stale now
+        int mixChannel = channel - 1;
+        q.halting[mixChannel] = true;
+        mix().Mix_HaltChannel(mixChannel);
+        q.halting[mixChannel] = false;
+        ++q.generation[mixChannel];  // a completion queued before the halt is stale now
     }
     silent_.stop(channel);
     c = {};
@@ -152,8 +197,8 @@ void SdlAudioDevice::start(int channel, SoundId sound, int loops, double nowMs) 
     c.sound = sound;
     c.loops = loops;
     if (Mix_Chunk* chunk = this->chunk(*s)) {
-        c.real = Mix_PlayChannel(channel - 1, chunk, loops) >= 0;
-        if (!c.real) SDL_Log("cannot play %s: %s", s->file.c_str(), Mix_GetError());
+        c.real = mix().Mix_PlayChannelTimed(channel - 1, chunk, loops, -1) >= 0;
+        if (!c.real) SDL_Log("cannot play %s: %s", s->file.c_str(), SDL_GetError());
     }
     if (!c.real) silent_.start(channel, s->silent, loops, nowMs);
 }
@@ -165,7 +210,7 @@ void SdlAudioDevice::stop(int channel) {
 void SdlAudioDevice::pause(int channel, double nowMs) {
     if (!valid(channel)) return;
     if (channels_[channel].real)
-        Mix_Pause(channel - 1);
+        mix().Mix_Pause(channel - 1);
     else
         silent_.pause(channel, nowMs);
 }
@@ -173,7 +218,7 @@ void SdlAudioDevice::pause(int channel, double nowMs) {
 void SdlAudioDevice::resume(int channel, double nowMs) {
     if (!valid(channel)) return;
     if (channels_[channel].real)
-        Mix_Resume(channel - 1);
+        mix().Mix_Resume(channel - 1);
     else
         silent_.resume(channel, nowMs);
 }
@@ -182,7 +227,8 @@ void SdlAudioDevice::setVolume(int channel, float volume) {
     if (!valid(channel)) return;
     silent_.setVolume(channel, volume);
     if (open_)
-        Mix_Volume(channel - 1, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+        mix().Mix_Volume(channel - 1,
+                         static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioDevice::rewind(SoundId sound) {
@@ -192,11 +238,11 @@ void SdlAudioDevice::rewind(SoundId sound) {
     for (int channel = 1; channel <= Audio::channelCount; ++channel) {
         Channel c = channels_[channel];
         if (!c.real || c.sound != sound) continue;
-        bool paused = Mix_Paused(channel - 1);
+        bool paused = mix().Mix_Paused(channel - 1);
         halt(channel);
         channels_[channel] = c;
-        channels_[channel].real = Mix_PlayChannel(channel - 1, s->chunk, c.loops) >= 0;
-        if (paused) Mix_Pause(channel - 1);
+        channels_[channel].real = mix().Mix_PlayChannelTimed(channel - 1, s->chunk, c.loops, -1) >= 0;
+        if (paused) mix().Mix_Pause(channel - 1);
     }
 }
 

@@ -23,6 +23,8 @@ class SdlAudioDevice : public AudioDevice {
     // Opens the sound card (else sounds stay silent). It may run on another thread, after SDL's events are
     // started, while nothing else uses this device: the window opens meanwhile.
     void openDevice();
+    // Loads SDL_mixer, which openDevice() needs, ahead of it: on any thread, before SDL is started too.
+    static void loadLibrary();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

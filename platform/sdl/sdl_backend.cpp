@@ -22,6 +22,9 @@ SDL_FRect fitRect(Size output, Size picture) {
 
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : options_(std::move(options)), images_(options_.assetsDir), audio_(options_.assetsDir, false) {
+    // SDL_mixer loads while SDL starts its video; the sound card opens once that is done.
+    std::jthread mixerLoading;
+    if (options_.audio) mixerLoading = std::jthread([] { SdlAudioDevice::loadLibrary(); });
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Touch screens send finger events; the mouse events SDL would make up from them would touch twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
