@@ -60,8 +60,16 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
         w = static_cast<int>(fit.w);
         h = static_cast<int>(fit.h);
     }
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    // SDL's first choice of renderer draws with OpenGL: the window is made for it now, else SDL would make
+    // it again for the renderer (the window vanishing and coming back).
+    const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool openGl = !renderDriver || SDL_strcasecmp(renderDriver, "opengl") == 0;
+    auto open = [&](Uint32 more) {
+        return SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                flags | more);
+    };
+    window_ = openGl ? open(SDL_WINDOW_OPENGL) : nullptr;
+    if (!window_) window_ = open(0);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // With its frame the window may not fit the usable area: shrink it, the picture keeps its size. A window
     // manager that tells no frame size has none counted.
