@@ -60,10 +60,11 @@ TEST(SceneNames, EveryWayBetweenWorldsLeadsBack) {
             if (worldOf.contains((*it)[1]) && worldOf[(*it)[1]] != worldOf[scene])
                 ways.insert({scene, (*it)[1]});
     EXPECT_GT(ways.size(), 10u);  // the scan found the worlds' ways
-    for (const auto& [from, to] : ways)
-        if (from != "kv_tunnelsystem")
-            EXPECT_TRUE(ways.contains({to, from})) << from << " (" << worldOf[from] << ") leads to " << to
-                                                   << " (" << worldOf[to] << "), which has no way back";
+    for (const auto& [from, to] : ways) {
+        if (from == "kv_tunnelsystem") continue;
+        EXPECT_TRUE(ways.contains({to, from})) << from << " (" << worldOf[from] << ") leads to " << to
+                                               << " (" << worldOf[to] << "), which has no way back";
+    }
 }
 
 }  // namespace creek::test
