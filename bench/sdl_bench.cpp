@@ -170,8 +170,9 @@ bool windowPossible(benchmark::State& state) {
     return true;
 }
 
-// From nothing to the first frame presented: window, renderer, audio (which fails on a machine without
-// sound), the engine, the scene-like tree built, one frame. The first run is a cold start.
+// From nothing to the first frame presented: window, audio (which fails on a machine without sound), the
+// engine, the scene-like tree built, one frame (the renderer is made for it while its pictures decode). The
+// first run is a cold start.
 void firstFrame(benchmark::State& state) {
     if (!windowPossible(state)) return;
     std::vector<double> times, opened, built;
