@@ -16,7 +16,7 @@ namespace {
 constexpr int mixerChannels = Audio::channelCount;
 
 // SDL_mixer is loaded when the sound card is opened, on that thread, not with the game: with the decoders
-// it brings it is some forty libraries, which would otherwise be loaded before the game starts.
+// it brings it is fourteen libraries more, which would otherwise be loaded before the game starts.
 #define CREEK_MIXER_FUNCTIONS(F)                                                                          \
     F(Mix_Init) F(Mix_Quit) F(Mix_OpenAudio) F(Mix_CloseAudio) F(Mix_QuerySpec) F(Mix_AllocateChannels) \
     F(Mix_ChannelFinished) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) F(Mix_PlayChannelTimed) F(Mix_HaltChannel)  \
