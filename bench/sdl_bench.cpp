@@ -233,6 +233,29 @@ void sceneTree(benchmark::State& state) {
 }
 BENCHMARK(sceneTree)->Unit(benchmark::kMillisecond);
 
+// The same tree with none of its pictures: every one a placeholder, planned over the frame (fills under the
+// text, labels kept clear of it and of each other) and drawn with its label.
+void sceneWithoutArt(benchmark::State& state) {
+    Scene& s = scene();
+    if (!s.off->ok()) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    static ImageLibrary noArt("no-assets");
+    static Display display(noArt, s.off->text());
+    static const Ptr<Group> root = [] {
+        auto group = Group::create();
+        buildScene(display, group.get());
+        return group;
+    }();
+    double t = 0;
+    for (auto _ : state) {
+        SDL_Texture* frame = s.off->renderer().renderFrame(*root, screen, t += frameMs);
+        finish(s.off->renderer().sdl(), frame);
+    }
+}
+BENCHMARK(sceneWithoutArt)->Unit(benchmark::kMillisecond);
+
 // The scene drawn by hand with plain SDL calls: what a program without our tree would do. With masks, each
 // masked group is drawn into a layer of the mask's size, the mask multiplied in, the layer put down.
 struct BareLoop {

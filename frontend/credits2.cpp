@@ -24,7 +24,7 @@ class Credits2 : public FrontScreen {
         blackRect(group, {480, 596 + yShift()}, {1440, 88}, 1);  // hides the picture behind the button
         back_ = button(group, "images/options_btn_up.png", "images/options_btn_over.png",
                        {480, 580 + yShift()}, {260, 80});
-        captionBeside(group, *back_.up, 5, 560 + yShift());
+        captionBeside(group, back_, 5, 560 + yShift());
 
         onTap(back_.up, [this] {
             game.playSFX("sfx_button");

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/worded_art.h"
+
 namespace creek::frontend {
 
 bool pointerInside(const platform::DisplayObject& art, Point device) {
@@ -76,21 +78,21 @@ platform::Ptr<platform::Text> FrontScreen::fittedLabel(platform::Group* parent, 
     return t;
 }
 
-platform::Ptr<platform::Text> FrontScreen::translatedCaption(platform::Group* parent, int ui, Point at,
-                                                             float size, float anchorY) {
+platform::Ptr<platform::Text> FrontScreen::translatedCaption(platform::Group* parent, const Button& button,
+                                                             int ui, Point at, float size, float anchorY) {
+    for (auto* picture : {button.up.get(), button.over.get()}) carryWords(*picture, game.uitext[ui]);
     auto caption = label(parent, "(" + std::string(game.uitext[ui]) + ")", at, size, white, {0, anchorY}, 0,
                          platform::TextAlign::left);
     // As far as the screen's right edge, smaller where it would run past it.
     fitText(*caption, {rooms::captionRightEdge - at.x, rooms::caption.room.height}, rooms::caption.smallest);
-    caption->alpha = english() ? 0.f : 1.f;
+    caption->alpha = captionNeeded(game, *button.up) ? 1.f : 0.f;
     return caption;
 }
 
-platform::Ptr<platform::Text> FrontScreen::captionBeside(platform::Group* parent,
-                                                         const platform::DisplayObject& button, int ui,
-                                                         float top, float size) {
-    const float right = button.x + (1 - button.anchorX) * button.width;
-    return translatedCaption(parent, ui, {right + 5, top}, size);
+platform::Ptr<platform::Text> FrontScreen::captionBeside(platform::Group* parent, const Button& button,
+                                                         int ui, float top, float size) {
+    const float right = button.up->x + (1 - button.up->anchorX) * button.up->width;
+    return translatedCaption(parent, button, ui, {right + 5, top}, size);
 }
 
 void FrontScreen::onTap(const platform::Ptr<platform::DisplayObject>& target, std::function<void()> tap,

@@ -67,14 +67,14 @@ class FrontScreen : public Scene {
                                               const LabelRoom& room, platform::Color colour,
                                               Point anchor = {0.5f, 0.5f},
                                               platform::TextAlign align = platform::TextAlign::center);
-    // "(" + uitext[ui] + ")" in white, its left edge at `at` (anchorY: 0 top, 0.5 middle); shown only outside
-    // English, where the button art itself carries the English word.
-    platform::Ptr<platform::Text> translatedCaption(platform::Group* parent, int ui, Point at, float size,
-                                                    float anchorY = 0);
-    // The same caption with its top-left corner 5 units right of a button's right edge, at height `top`.
-    platform::Ptr<platform::Text> captionBeside(platform::Group* parent,
-                                                const platform::DisplayObject& button, int ui, float top,
-                                                float size = 30);
+    // "(" + uitext[ui] + ")" in white, its left edge at `at` (anchorY: 0 top, 0.5 middle): the words of the
+    // button's art. Shown only outside English and while the art is drawn from its file (it carries the
+    // English word); without the file the button's placeholders say uitext[ui] themselves.
+    platform::Ptr<platform::Text> translatedCaption(platform::Group* parent, const Button& button, int ui,
+                                                    Point at, float size, float anchorY = 0);
+    // The same caption with its top-left corner 5 units right of the button's right edge, at height `top`.
+    platform::Ptr<platform::Text> captionBeside(platform::Group* parent, const Button& button, int ui,
+                                                float top, float size = 30);
 
     // A handler for the touch phase "began" while busy is 0 (and `when`, if given); the touch is handled.
     void onTap(const platform::Ptr<platform::DisplayObject>& target, std::function<void()> tap,

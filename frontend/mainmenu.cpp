@@ -102,7 +102,7 @@ class MainMenu : public FrontScreen {
         b.restY = restY;
         const auto& up = *b.art.up;
         b.caption =
-            translatedCaption(root(), ui, {buttonLeft + up.width + 5, restY + up.height / 2}, 30, 0.5f);
+            translatedCaption(root(), b.art, ui, {buttonLeft + up.width + 5, restY + up.height / 2}, 30, 0.5f);
         return b;
     }
 

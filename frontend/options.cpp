@@ -54,7 +54,7 @@ class Options : public FrontScreen {
 
         auto mainMenu = button(group, "images/mainmenu_btn.png", "images/mainmenu_btn_over.png",
                                {480, 580 + yShift()}, {428, 60});
-        translatedCaption(group, 15, {699, 560 + yShift()}, labelSize_);
+        translatedCaption(group, mainMenu, 15, {699, 560 + yShift()}, labelSize_);
         onTap(mainMenu.up, [this, over = mainMenu.over] {
             game.playSFX("sfx_button");
             over->alpha = 1;

@@ -58,7 +58,7 @@ class OtherGames : public OtherGamesScreen {
         background();
         auto mainMenu = button(root(), "images/mainmenu_btn.png", "images/mainmenu_btn_over.png",
                                {480, 590 + yShift()}, {428, 60});
-        translatedCaption(root(), 15, {699, 570 + yShift()}, 30);
+        translatedCaption(root(), mainMenu, 15, {699, 570 + yShift()}, 30);
         onTap(mainMenu.up, [this, over = mainMenu.over] {
             game.playSFX("sfx_button");
             over->alpha = 1;

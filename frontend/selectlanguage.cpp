@@ -71,7 +71,7 @@ class SelectLanguage : public FrontScreen {
                            {0.5f, 0});
     }
     platform::Ptr<platform::Text> drawCaption() {
-        return captionBeside(root(), *back_.up, 5, 570 + yShift());
+        return captionBeside(root(), back_, 5, 570 + yShift());
     }
 
     // Replaces a text by a fresh one in the new language and font, in the old one's layer.

@@ -1,8 +1,10 @@
 #include "shell/invitem_special.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "shell/game.h"
+#include "shell/inventory_entry.h"
 #include "shell/slots.h"
 
 namespace creek {
@@ -11,10 +13,13 @@ namespace {
 
 using platform::Prop;
 
-// A piece of stateful icon art, centred on the icon and scaled to the multiplier.
-platform::Ptr<platform::Image> newStatefulArt(Game& game, platform::Group* parent, const std::string& file) {
+// A piece of stateful icon art, centred on the icon and scaled to the multiplier. Without the art every piece
+// is told by the item's name, as a plain icon is, not by its layer's file.
+platform::Ptr<platform::Image> newStatefulArt(Game& game, std::string_view entry, platform::Group* parent,
+                                              const std::string& file) {
     auto image =
         game.engine.display.newImageRect(parent, file, statefulIconArt.width, statefulIconArt.height);
+    image->placeholderLabel = std::string(displayName(entry));
     image->xScale = image->yScale = game.retinaMultiplier / 4;
     return image;
 }
@@ -84,11 +89,11 @@ std::vector<int> photoStackTurnedTo(std::vector<int> stack, int top) {
 // ---- Geocache canister: the glow chases round in a 2 s cycle until cleanUp() or removal. ----
 
 GeocacheIcon::GeocacheIcon(Game& game, std::string entry) : StatefulIcon(game, std::move(entry)) {
-    newStatefulArt(game, group.get(), "images/kv_invitem_special_geocache_bg.png");
+    newStatefulArt(game, this->entry(), group.get(), "images/kv_invitem_special_geocache_bg.png");
     addHighlightAndBadge();
     for (int glow = 1; glow <= 4; ++glow) {
-        auto image =
-            newStatefulArt(game, group.get(), numbered("images/kv_invitem_special_geocache_glow", glow));
+        auto image = newStatefulArt(game, this->entry(), group.get(),
+                                    numbered("images/kv_invitem_special_geocache_glow", glow));
         image->alpha = 0;
         glows_.push_back(image);
     }
@@ -120,15 +125,16 @@ void GeocacheIcon::cleanUp() {
 // ---- Broken vase: the fitted shards. Layers once shown stay shown. ----
 
 VaseIcon::VaseIcon(Game& game, std::string entry) : RedrawnIcon(game, std::move(entry)) {
-    bases_.push_back(newStatefulArt(game, group.get(), "images/kv_invitem_special_vase_base0.png"));
+    bases_.push_back(
+        newStatefulArt(game, this->entry(), group.get(), "images/kv_invitem_special_vase_base0.png"));
     addHighlightAndBadge();
     for (int layer = 1; layer <= 5; ++layer)
-        bases_.push_back(
-            newStatefulArt(game, group.get(), numbered("images/kv_invitem_special_vase_base", layer)));
+        bases_.push_back(newStatefulArt(game, this->entry(), group.get(),
+                                        numbered("images/kv_invitem_special_vase_base", layer)));
     tops_.push_back(nullptr);  // there is no top 0
     for (int layer = 1; layer <= 5; ++layer)
-        tops_.push_back(
-            newStatefulArt(game, group.get(), numbered("images/kv_invitem_special_vase_top", layer)));
+        tops_.push_back(newStatefulArt(game, this->entry(), group.get(),
+                                       numbered("images/kv_invitem_special_vase_top", layer)));
     for (const auto& image : bases_) image->alpha = 0;
     for (std::size_t layer = 1; layer < tops_.size(); ++layer) tops_[layer]->alpha = 0;
     addHitArea();
@@ -154,10 +160,10 @@ void VaseIcon::updateIcon() {
 // ---- Golden wing: four feathers tinted by their colour slots. ----
 
 GoldenWingIcon::GoldenWingIcon(Game& game, std::string entry) : RedrawnIcon(game, std::move(entry)) {
-    newStatefulArt(game, group.get(), "images/kv_invitem_special_goldwing_bg.png");
+    newStatefulArt(game, this->entry(), group.get(), "images/kv_invitem_special_goldwing_bg.png");
     addHighlightAndBadge();
     for (int feather = 1; feather <= wingFeatherColourCount; ++feather)
-        feathers_.push_back(newStatefulArt(game, group.get(),
+        feathers_.push_back(newStatefulArt(game, this->entry(), group.get(),
                                            numbered("images/kv_invitem_special_goldwing_feather", feather)));
     addHitArea();
     updateIcon();
@@ -176,7 +182,8 @@ void GoldenWingIcon::updateIcon() {
 PhotographsIcon::PhotographsIcon(Game& game, std::string entry) : RedrawnIcon(game, std::move(entry)) {
     stack_ = game.engine.display.newGroup(group.get());
     for (int photo = 1; photo <= 6; ++photo) {
-        auto image = newStatefulArt(game, stack_.get(), numbered("images/kv_invitem_special_photo", photo));
+        auto image = newStatefulArt(game, this->entry(), stack_.get(),
+                                    numbered("images/kv_invitem_special_photo", photo));
         image->index = photo;
     }
     addHighlightAndBadge();
@@ -202,7 +209,7 @@ std::vector<int> PhotographsIcon::stackOrder() const {
 // ---- Plaster cast: the imprints as they were when the bar was built. ----
 
 PlasterCastIcon::PlasterCastIcon(Game& game, std::string entry) : StatefulIcon(game, std::move(entry)) {
-    newStatefulArt(game, group.get(), "images/kv_invitem_special_plaster.png");
+    newStatefulArt(game, this->entry(), group.get(), "images/kv_invitem_special_plaster.png");
     addHighlightAndBadge();
     auto& display = game.engine.display;
     const auto sheet = display.newImageSheet("images/kv_imagesheet_plastercasts.png",
@@ -217,6 +224,7 @@ PlasterCastIcon::PlasterCastIcon(Game& game, std::string entry) : StatefulIcon(g
         auto sprite = display.newSprite(group.get(), sheet, sequence);
         sprite->setSequence("normal");
         sprite->setFrame(object);
+        sprite->placeholderLabel = std::string(displayName(this->entry()));
         sprite->rotation = angle;
         sprite->xScale = sprite->yScale = game.retinaMultiplier / 4;
     };
@@ -230,8 +238,10 @@ PlasterCastIcon::PlasterCastIcon(Game& game, std::string entry) : StatefulIcon(g
 
 OldPhotographIcon::OldPhotographIcon(Game& game, std::string entry) : RedrawnIcon(game, std::move(entry)) {
     auto pictures = game.engine.display.newGroup(group.get());
-    plain_ = newStatefulArt(game, pictures.get(), "images/kv_invitem_special_grizzlyphoto_bg.png");
-    magnified_ = newStatefulArt(game, pictures.get(), "images/kv_invitem_special_grizzlyphoto_mag.png");
+    plain_ =
+        newStatefulArt(game, this->entry(), pictures.get(), "images/kv_invitem_special_grizzlyphoto_bg.png");
+    magnified_ =
+        newStatefulArt(game, this->entry(), pictures.get(), "images/kv_invitem_special_grizzlyphoto_mag.png");
     // Built from the slot: the redraw below always shows the magnified picture, so running it here would show
     // the photograph magnified before anyone has looked at it.
     const bool seen = game.gameData[photoMagnified].boolean();

@@ -89,33 +89,6 @@ int drawnPieces(const DisplayObject& obj, int enough) {
 // How much a placeholder's fill hides of what lies beneath it.
 constexpr float placeholderFillAlpha = 0.25f;
 
-// A placeholder's colour brightened toward white, for its name: readable over dark and mid tones.
-Color lighter(Color c) { return {0.5f + c.r / 2, 0.5f + c.g / 2, 0.5f + c.b / 2, c.a}; }
-
-// A colour of its own for each missing picture, told apart from its neighbours by hue.
-Color placeholderColor(const std::string& name) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    float hue = static_cast<float>(h % 360), sat = 0.35f + static_cast<float>((h >> 9) % 30) / 100.f;
-    float val = 0.6f + static_cast<float>((h >> 17) % 30) / 100.f;
-    float c = val * sat, x = c * (1 - std::fabs(std::fmod(hue / 60.f, 2.f) - 1)), m = val - c;
-    float r = 0, g = 0, b = 0;
-    int sector = static_cast<int>(hue / 60.f) % 6;
-    if (sector == 0)
-        r = c, g = x;
-    else if (sector == 1)
-        r = x, g = c;
-    else if (sector == 2)
-        g = c, b = x;
-    else if (sector == 3)
-        g = x, b = c;
-    else if (sector == 4)
-        r = x, b = c;
-    else
-        r = c, b = x;
-    return {r + m, g + m, b + m, 1};
-}
-
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 std::string fileLabel(const std::string& file) { return std::filesystem::path(file).filename().string(); }
@@ -311,6 +284,13 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
     pushCanvas({frame_, 0, 0, w, h});
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    placeholders_.plan(
+        root, [this](const DisplayObject& obj) { return placeholderArt(obj); },
+        [this](const std::string& label) -> std::optional<Size> {
+            const CachedTexture* t = labelTexture(label);
+            if (!t) return std::nullopt;
+            return Size{static_cast<float>(t->width), static_cast<float>(t->height)};
+        });
     drawObject(root, Affine{}, 1);
     if (showHotspots) drawHotspots(root);
     popCanvas();
@@ -405,6 +385,13 @@ bool SdlRenderer::cachedLayer(DisplayObject& obj, const Affine& m, Bounds region
     d.add(m);
     d.add(static_cast<const void*>(mask ? mask->texture : nullptr));
     digestObject(obj, d, false);
+    // How its placeholders are drawn depends on what lies over them, outside the layer too.
+    placeholders_.forEachWithin(obj, [&d](const PlaceholderLook& look) {
+        d.add(look.labelShown), d.add(look.label.xMin), d.add(look.label.yMin), d.add(look.label.xMax);
+        d.add(look.fill.has_value()), d.add(look.fill.value_or(Color{})), d.add(look.ink);
+        d.add(look.patchColour);
+        for (const Bounds& p : look.patches) d.add(p.xMin), d.add(p.yMin), d.add(p.xMax), d.add(p.yMax);
+    });
     if (d.timed) d.add(std::bit_cast<std::uint64_t>(now_));
 
     CachedLayer& entry = layers_[&obj];
@@ -508,13 +495,11 @@ void SdlRenderer::drawContent(DisplayObject& obj, const Affine& m, float alpha, 
 }
 
 void SdlRenderer::drawImage(Image& image, const Affine& m, float alpha, BlendMode blend) {
-    const CachedTexture* t = image.missing ? nullptr : imageTexture(image.file);
-    if (!t) {
-        drawPlaceholder(image, image.file,
-                        image.placeholderLabel.empty() ? fileLabel(image.file) : image.placeholderLabel, m, alpha,
-                        blend);
+    if (auto art = placeholderArt(image)) {
+        drawPlaceholder(image, *art, m, alpha, blend);
         return;
     }
+    const CachedTexture* t = imageTexture(image.file);
     QuadSpec q{image.localCorners(), 0, 0, 1, 1, image.tint, alpha, &image.filter, now_};
     // An opaque picture drawn whole (a scene's background) covers what lies beneath: no blending to do.
     const bool covers = t->opaque && blend == BlendMode::normal && alpha >= 1 && image.tint.a >= 1 &&
@@ -526,14 +511,11 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, Blend
     if (!sprite.sheet) return;
     const ImageSheet& sheet = *sprite.sheet;
     int frame = sprite.sheetFrame();
-    const CachedTexture* t = sheet.missing ? nullptr : imageTexture(sheet.file);
-    if (!t) {
-        drawPlaceholder(sprite, sheet.file,
-                        sprite.placeholderLabel.empty() ? fileLabel(sheet.file) + "\n#" + std::to_string(frame)
-                                                        : sprite.placeholderLabel,
-                        m, alpha, blend);
+    if (auto art = placeholderArt(sprite)) {
+        drawPlaceholder(sprite, *art, m, alpha, blend);
         return;
     }
+    const CachedTexture* t = imageTexture(sheet.file);
     Point origin = sheet.frameOrigin(frame);
     float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
     QuadSpec q{sprite.localCorners(),
@@ -646,18 +628,51 @@ void SdlRenderer::drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha,
     drawQuad(pic.picture.texture, q, m, blendMode(blend));
 }
 
+// What a drawn object shows while its picture is missing: the file that names its colour and its label (the
+// words its art carries where the game gives them, else the file's name, and a sheet's frame number).
+std::optional<PlaceholderArt> SdlRenderer::placeholderArt(const DisplayObject& obj) {
+    if (obj.kind() == ObjectKind::image) {
+        const auto& image = static_cast<const Image&>(obj);
+        if (!image.missing && imageTexture(image.file)) return std::nullopt;
+        return PlaceholderArt{
+            image.file, image.placeholderLabel.empty() ? fileLabel(image.file) : image.placeholderLabel};
+    }
+    if (obj.kind() == ObjectKind::sprite) {
+        const auto& sprite = static_cast<const Sprite&>(obj);
+        if (!sprite.sheet || (!sprite.sheet->missing && imageTexture(sprite.sheet->file)))
+            return std::nullopt;
+        const std::string& file = sprite.sheet->file;
+        return PlaceholderArt{file, sprite.placeholderLabel.empty()
+                                        ? fileLabel(file) + "\n#" + std::to_string(sprite.sheetFrame())
+                                        : sprite.placeholderLabel};
+    }
+    return std::nullopt;
+}
+
 // A missing picture is drawn as a labelled diagram of itself: its frame, a light see-through fill and its
 // name, so that what lies beneath still shows. An additive or screen-blended one is its frame and name only:
-// any fill would wash out the screen beneath.
-void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
-                                  const Affine& m, float alpha, BlendMode blend) {
-    Color colour = times(placeholderColor(name), obj.tint);
+// any fill would wash out the screen beneath. Where the frame's plan says so, the fill is opaque (text lies
+// on it, or it stands for a JPEG) and the label moves aside or is left out (placeholder_plan.h).
+void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const PlaceholderArt& art, const Affine& m,
+                                  float alpha, BlendMode blend) {
+    const PlaceholderLook* look = placeholders_.find(obj);
+    Color colour = times(placeholderColor(art.file), obj.tint);
     const auto corners = obj.localCorners();
     if (blend == BlendMode::normal) {
         Color fill = colour;
-        fill.a *= placeholderFillAlpha;
+        if (look && look->fill)
+            fill = {look->fill->r, look->fill->g, look->fill->b, colour.a};
+        else
+            fill.a *= placeholderFillAlpha;
         QuadSpec q{corners, 0, 0, 1, 1, fill, alpha, &obj.filter, now_};
         drawQuad(nullptr, q, m, blendMode(blend));
+        if (look) {
+            const Color patch{look->patchColour.r, look->patchColour.g, look->patchColour.b, colour.a};
+            for (const Bounds& p : look->patches)
+                drawQuad(nullptr, {boxCorners(p.xMin, p.yMin, p.width(), p.height()), 0, 0, 1, 1, patch, alpha,
+                                   nullptr, now_},
+                         m, blendMode(blend));
+        }
     }
     float scale = screenScale(m);
     if (scale <= 0) return;
@@ -680,21 +695,31 @@ void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const std::string& n
     }
     submit(nullptr, blendMode(blend));
 
-    // The name, at a small size on screen, shrunk to fit the rectangle, in the frame's colour.
-    const CachedTexture* t = labelTexture(label);
+    // The name, at a small size on screen, shrunk to fit the rectangle.
+    if (look && !look->labelShown) return;
+    const CachedTexture* t = labelTexture(art.label);
     if (!t) return;
-    float w = static_cast<float>(t->width) / scale, h = static_cast<float>(t->height) / scale;
-    float fit = std::min({1.f, box.width() * 0.92f / w, box.height() * 0.92f / h});
-    if (fit <= 0) return;
-    w *= fit;
-    h *= fit;
-    Color ink = lighter(colour);
-    float x0 = (box.xMin + box.xMax - w) / 2, y0 = (box.yMin + box.yMax - h) / 2;
-    QuadSpec text{boxCorners(x0, y0, w, h), 0, 0, 1, 1, ink, alpha, nullptr, now_};
+    const Bounds place =
+        look ? look->label
+             : centredLabel(box, {static_cast<float>(t->width), static_cast<float>(t->height)}, scale);
+    if (place.width() <= 0 || place.height() <= 0) return;
+    const Color ink = look ? Color{look->ink.r, look->ink.g, look->ink.b, colour.a} : lighter(colour);
+    QuadSpec text{boxCorners(place.xMin, place.yMin, place.width(), place.height()),
+                  0,
+                  0,
+                  1,
+                  1,
+                  ink,
+                  alpha,
+                  nullptr,
+                  now_};
+    // Mirrored or turned over, the words still read from left to right, the right way up.
+    if (m.a < 0) std::swap(text.u0, text.u1);
+    if (m.d < 0) std::swap(text.v0, text.v1);
     if (obj.filter.kind == FilterKind::linearWipe) {  // wiped away with its rectangle
         text.filter = &obj.filter;
-        text.filterArea = {(x0 - box.xMin) / box.width(), (y0 - box.yMin) / box.height(),
-                           (x0 + w - box.xMin) / box.width(), (y0 + h - box.yMin) / box.height()};
+        text.filterArea = {(place.xMin - box.xMin) / box.width(), (place.yMin - box.yMin) / box.height(),
+                           (place.xMax - box.xMin) / box.width(), (place.yMax - box.yMin) / box.height()};
     }
     drawQuad(t->texture, text, m, blendMode(blend));
 }
@@ -719,8 +744,8 @@ void SdlRenderer::submit(SDL_Texture* texture, SDL_BlendMode mode) {
 // drawn as its placeholder saying so; with its art present it stays unseen, as any transparent object.
 void SdlRenderer::drawWaiting(Image& image, const Affine& parent, float parentAlpha) {
     if (image.waitingLabel.empty()) return;
-    if (!image.missing && imageTexture(image.file)) return;
-    drawPlaceholder(image, image.file, image.waitingLabel, parent * image.localTransform(),
+    if (!placeholderArt(image)) return;
+    drawPlaceholder(image, {image.file, image.waitingLabel}, parent * image.localTransform(),
                     std::min(parentAlpha, 1.f), image.blendMode);
 }
 
@@ -746,7 +771,14 @@ void SdlRenderer::drawHotspots(Group& root) {
             const float nx = -dy / length, ny = dx / length;  // one pixel either side
             QuadSpec edge{{Point{p.x + nx, p.y + ny}, Point{p.x - nx, p.y - ny}, Point{q.x - nx, q.y - ny},
                            Point{q.x + nx, q.y + ny}},
-                          0, 0, 1, 1, line, 1, nullptr, now_};
+                          0,
+                          0,
+                          1,
+                          1,
+                          line,
+                          1,
+                          nullptr,
+                          now_};
             appendQuad(mesh_, edge, canvas);
         }
         submit(nullptr, normal_);
@@ -982,14 +1014,17 @@ std::unique_ptr<SdlRenderer::Decoding> decodeOnWorkers(const std::vector<std::st
 
 std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeAhead(const Group& root) {
     std::vector<std::string> files;
-    collectPictures(root, [this](const std::string& file) { return imageTextures_.contains(file); }, files);
+    collectPictures(
+        root, [this](const std::string& file) { return imageTextures_.contains(file); }, files);
     if (files.size() < 2) return nullptr;  // one picture is decoded where it is drawn
     return decodeOnWorkers(files, images_);
 }
 
-std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeBeforeStart(const Group& root, ImageLibrary& images) {
+std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::decodeBeforeStart(const Group& root,
+                                                                      ImageLibrary& images) {
     std::vector<std::string> files;
-    collectPictures(root, [](const std::string&) { return false; }, files);
+    collectPictures(
+        root, [](const std::string&) { return false; }, files);
     return decodeOnWorkers(files, images);
 }
 

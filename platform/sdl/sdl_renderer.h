@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include "platform/display/display.h"
 #include "platform/display/services.h"
 #include "platform/sdl/mesh.h"
+#include "platform/sdl/placeholder_plan.h"
 #include "platform/sdl/sdl_images.h"
 #include "platform/sdl/sdl_text.h"
 
@@ -115,8 +117,9 @@ class SdlRenderer {
     void drawText(Text& text, const Affine& m, float alpha, BlendMode blend);
     void drawShape(DisplayObject& obj, const Affine& m, float alpha, BlendMode blend);
     void drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha, BlendMode blend);
-    void drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
-                         const Affine& m, float alpha, BlendMode blend);
+    std::optional<PlaceholderArt> placeholderArt(const DisplayObject& obj);
+    void drawPlaceholder(const DisplayObject& obj, const PlaceholderArt& art, const Affine& m, float alpha,
+                         BlendMode blend);
     void drawQuad(SDL_Texture* texture, const QuadSpec& quad, const Affine& m, SDL_BlendMode mode);
     void drawHotspots(Group& root);
     void drawWaiting(Image& image, const Affine& parent, float parentAlpha);
@@ -161,6 +164,7 @@ class SdlRenderer {
     std::uint64_t frameNumber_ = 0;
     std::vector<Canvas> canvases_;
     Mesh mesh_;
+    PlaceholderPlan placeholders_;  // this frame's
 
     std::unordered_map<std::string, CachedTexture> imageTextures_;  // null texture: the file is missing
     std::unordered_map<std::string, CachedTexture> masks_;

@@ -44,7 +44,7 @@ std::vector<std::string>& roomsBuilt(Game& game) {
     return game.runState<std::vector<std::string>>("test.rooms");
 }
 
-FrontGame::FrontGame(const FrontOptions& options) {
+FrontGame::FrontGame(const FrontOptions& options) : HeadlessGame(options.assets) {
     for (const auto& [name, contents] : options.files) dir.write(name, contents);
     build(dir.path(), {.size = options.size, .platformName = options.platformName, .store = options.store});
     game->start();

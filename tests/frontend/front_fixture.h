@@ -2,6 +2,7 @@
 // space, and a few stand-in rooms for the menus to lead to (front_scenes.cpp).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ struct FrontOptions {
     platform::Size size{960, 640};
     // Save files written before the start (name, contents).
     std::vector<std::pair<std::string, std::string>> files = {};
+    // The folder the art is read from; none by default, so every picture is a placeholder.
+    std::filesystem::path assets = "no-assets";
 };
 
 // Names of the stand-in rooms each build, oldest first.

@@ -1,8 +1,11 @@
 // The main menu: its entry animation, Start, Continue, its captions and its social buttons.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "front_fixture.h"
 #include "frontend/links.h"
+#include "tests/platform/engine_fixture.h"
 
 namespace creek::test {
 namespace {
@@ -93,19 +96,36 @@ TEST(MainMenu, ContinueOpensTheSavedRoom) {
     }
 }
 
-TEST(MainMenu, CaptionsShowOutsideEnglishOnly) {
-    for (const char* language : {"en", "de"}) {
-        FrontGame t;
+// The buttons' art carries their words in English. Drawn from its files, other languages read the words in
+// captions beside it; without the files, the placeholders say them in the player's language and no caption
+// says them twice.
+TEST(MainMenu, ButtonWordsShowOnceInThePlayersLanguage) {
+    TempDir art;
+    for (const char* name : {"start", "instructions", "og", "options"})
+        platform::testing::writePng(art / ("images/" + std::string(name) + "_btn_up.png"), 260, 80);
+    struct Case {
+        const char* language;
+        bool withArt, captionsShown;
+    };
+    for (const Case c : {Case{"en", true, false}, Case{"de", true, true}, Case{"en", false, false},
+                         Case{"de", false, false}}) {
+        SCOPED_TRACE(std::string(c.language) + (c.withArt ? " with the art" : " without the art"));
+        FrontGame t({.assets = c.withArt ? art.path() : "no-assets"});
         t.game->fromHQG = false;
-        t.game->changeLanguage(language);
+        t.game->changeLanguage(c.language);
         t.goTo("mainmenu");
         int captions = 0;
         for (auto* text : t.texts()) {
-            EXPECT_EQ(text->alpha, language == std::string("en") ? 0.f : 1.f) << text->text();
+            EXPECT_EQ(text->alpha, c.captionsShown ? 1.f : 0.f) << text->text();
             captions += text->text().starts_with("(");
         }
         EXPECT_EQ(captions, 4);
-        EXPECT_NE(t.text("(" + std::string(t.game->uitext[2]) + ")"), nullptr);
+        const auto buttons = menuButtons(t, "start");
+        const std::array<int, 4> words{2, 29, 4, 5};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(buttons[i]->placeholderLabel, t.game->uitext[words[i]]);
+            EXPECT_EQ(buttons[i]->missing, !c.withArt);
+        }
     }
 }
 

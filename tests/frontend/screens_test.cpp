@@ -44,9 +44,11 @@ TEST(SelectLanguage, MarksTheLanguageInUseAndRedrawsItsWords) {
     auto* heading = t.text(uiText("de", 7));
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->font(), systemFont);
+    // Without the button's art the caption stays hidden: the placeholder says the new language's word.
     auto* caption = t.text("(" + uiText("de", 5) + ")");
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->alpha, 1);
+    EXPECT_EQ(caption->alpha, 0);
+    EXPECT_EQ(t.image("images/options_btn_up.png")->placeholderLabel, uiText("de", 5));
 
     t.tap({241, 109});  // English: the caption goes, the font is Cochin
     EXPECT_EQ(t.game->userSettings[languageCode], "en");

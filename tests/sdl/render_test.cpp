@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/sdl/placeholder_plan.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace platform {
@@ -367,6 +368,96 @@ TEST_F(RenderTest, TextIsDrawnInItsTint) {
                    << ")";
         }
     return ::testing::AssertionSuccess();
+}
+
+// Text drawn on an overlay's placeholder gets a patch beneath it that contrasts with its ink, while the rest
+// of the overlay stays see-through; a placeholder that lies on nothing (a background) takes the colour whole.
+TEST_F(RenderTest, TextOnAPlaceholderStandsOutFromIt) {
+    for (const bool onGrey : {true, false}) {
+        SCOPED_TRACE(onGrey ? "an overlay on grey" : "a background");
+        root = Group::create();
+        if (onGrey) display.newRect(root.get(), 100, 100, 200, 200)->tint = {0.5f, 0.5f, 0.5f, 1};
+        display.newImageRect(root.get(), "images/nowhere_to_be_found.png", 180, 180)->x = 100;
+        root->children().back()->y = 100;
+        auto text = display.newText(root.get(), "Readable", 100, 40, "default", 24);
+        text->tint = white;
+        redraw();
+        const Bounds box = text->contentBounds();
+        const Color ground = at(static_cast<int>(box.xMin) + 1, static_cast<int>(box.yMin) + 1);
+        EXPECT_GE(contrastRatio(ground, white), 4.5f);
+        // Well below the text, the overlay still shows the grey beneath through its light fill.
+        const Color below = at(100, 150);
+        if (onGrey)
+            EXPECT_LT(std::fabs(below.r - 0.5f) + std::fabs(below.g - 0.5f) + std::fabs(below.b - 0.5f),
+                      0.6f);
+        else
+            EXPECT_COLOR(below, ground);
+    }
+}
+
+// Mirrored, a placeholder's label still reads from left to right: the picture is its unmirrored twin's.
+TEST_F(RenderTest, AMirroredPlaceholderReadsTheRightWayRound) {
+    auto arrow = display.newImageRect(root.get(), "images/nowhere_to_be_found.png", 120, 60);
+    arrow->x = arrow->y = 100;
+    arrow->placeholderLabel = "Back";
+    SurfacePtr upright = off.render(*root);
+    arrow->xScale = -1;
+    SurfacePtr mirrored = off.render(*root);
+    EXPECT_TRUE(samePixels(mirrored.get(), upright.get()));
+}
+
+// Where placeholders overlap and text lies on them, each label keeps clear: of the game's text, of the labels
+// above it and of a JPEG's placeholder above it (the picture would hide it); the same words already said
+// over it are not said again.
+TEST_F(RenderTest, PlaceholderLabelsKeepClearOfTextAndOfEachOther) {
+    const auto artOf = [](const DisplayObject& obj) -> std::optional<PlaceholderArt> {
+        const auto* image = dynamic_cast<const Image*>(&obj);
+        if (!image || !image->missing) return std::nullopt;
+        return PlaceholderArt{image->file,
+                              image->placeholderLabel.empty() ? image->file : image->placeholderLabel};
+    };
+    const auto labelSize = [](const std::string&) { return std::optional<Size>(Size{40, 10}); };
+    auto placeholder = [&](const std::string& file, Point centre, Size size, const std::string& label = "") {
+        auto image = display.newImageRect(root.get(), file, size.width, size.height);
+        image->x = centre.x;
+        image->y = centre.y;
+        image->placeholderLabel = label;
+        return image;
+    };
+    auto labelOn = [](const PlaceholderPlan& plan, const Image& image) {
+        const PlaceholderLook* look = plan.find(image);
+        if (!look || !look->labelShown) return std::optional<Bounds>();
+        const Affine m = image.contentTransform();
+        const Point a = m.apply({look->label.xMin, look->label.yMin}),
+                    b = m.apply({look->label.xMax, look->label.yMax});
+        return std::optional(
+            Bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    };
+    auto apart = [](const Bounds& a, const Bounds& b) {
+        return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+    };
+
+    auto satchel = placeholder("images/satchel.png", {100, 100}, {120, 120});
+    auto button = placeholder("images/map_button.png", {100, 100}, {80, 80});
+    auto name = display.newText(root.get(), "hatchet", 100, 150, "default", 12);
+    PlaceholderPlan plan;
+    plan.plan(*root, artOf, labelSize);
+    const auto satchelLabel = labelOn(plan, *satchel), buttonLabel = labelOn(plan, *button);
+    ASSERT_TRUE(satchelLabel && buttonLabel);
+    EXPECT_NEAR((buttonLabel->xMin + buttonLabel->xMax) / 2, 100, 0.01f);  // the top one keeps the middle
+    EXPECT_TRUE(apart(*satchelLabel, *buttonLabel));
+    EXPECT_TRUE(apart(*satchelLabel, name->contentBounds()));
+
+    // An over picture with the same words on its up picture: said once, by the one on top.
+    auto up = placeholder("images/start_btn_up.png", {100, 40}, {100, 40}, "Start");
+    auto over = placeholder("images/start_btn_over.png", {100, 40}, {100, 40}, "Start");
+    // The bar's JPEG drawn over a part of the scene hides the labels there.
+    auto water = placeholder("images/water.png", {100, 185}, {100, 20});
+    placeholder("images/bar.jpg", {100, 185}, {200, 30});
+    plan.plan(*root, artOf, labelSize);
+    EXPECT_TRUE(labelOn(plan, *over));
+    EXPECT_FALSE(labelOn(plan, *up));
+    EXPECT_FALSE(labelOn(plan, *water));
 }
 
 // Masked groups (upright and turned), a see-through group holding a masked one: every kind of kept layer.

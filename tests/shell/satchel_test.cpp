@@ -2,6 +2,7 @@
 #include "shell/satchel.h"
 
 #include "hud_fixture.h"
+#include "shell/inventory_entry.h"
 #include "shell/invitem_special.h"
 
 namespace creek::test {
@@ -201,6 +202,10 @@ TEST_F(SatchelTest, StatefulIconsDrawTheirState) {
         EXPECT_FLOAT_EQ(alphaOf(7 + layer), tops[layer - 1]) << "top " << layer;
     }
     EXPECT_EQ(vaseLayersFor({false, false, false, false}).base, (std::array<bool, 6>{true}));
+    // Without the art every layer's placeholder names the item, not its layer's file.
+    for (std::size_t child : {0u, 3u, 12u})
+        EXPECT_EQ(dynamic_cast<const platform::Image&>(*vase.child(child)).placeholderLabel,
+                  displayName(entry(brokenVase)));
 
     // Golden wing at the default colours (2 each).
     for (const auto& feather : dynamic_cast<GoldenWingIcon&>(icon(2)).feathers()) {
@@ -220,6 +225,7 @@ TEST_F(SatchelTest, StatefulIconsDrawTheirState) {
     ASSERT_EQ(cast.numChildren(), 5u);
     const auto& imprint = dynamic_cast<const platform::Sprite&>(*cast.child(3));
     EXPECT_EQ(imprint.sheetFrame(), 12);
+    EXPECT_EQ(imprint.placeholderLabel, displayName(entry(plasterCast)));
     EXPECT_FLOAT_EQ(imprint.rotation, 0);
     EXPECT_FLOAT_EQ(imprint.xScale, game().retinaMultiplier / 4);
     EXPECT_FLOAT_EQ(icon(4).art().xScale, game().retinaMultiplier / 4);

@@ -33,13 +33,15 @@ struct GameOptions {
     std::string language = "en";
     std::string platformName = "Android";  // not a desktop build: no cursor, no hover
     std::string store = "none";
+    std::filesystem::path assets = "no-assets";  // where the art is read from: none by default
 };
 
 // The engine and a game on it, on the headless backend without assets. The backend and the system stay when
 // the game is built again, as after quitting.
 class HeadlessGame {
   public:
-    HeadlessGame() : backend("no-assets") {}
+    // Art is looked up in `assets` (none by default).
+    explicit HeadlessGame(const std::filesystem::path& assets = "no-assets") : backend(assets) {}
     ~HeadlessGame() { quit(); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -1,4 +1,5 @@
 // Geneva's later conversations and her hands holding out the gate key and the cookie.
+#include "tests/platform/engine_fixture.h"
 #include "world_fixture.h"
 
 namespace creek::test {
@@ -142,6 +143,9 @@ TEST_F(ConversationsTest, TheTruckHoldsInputUntilMosesIsThereAndWaitsWhereItStop
 }
 
 TEST_F(ConversationsTest, InOtherLanguagesTheLabelIsHiddenThroughTheTrucksArrival) {
+    TempDir art;  // the label stands beside the button's art, which says "Continue" in English
+    platform::testing::writePng(art / "images/continue_btn_up.png", 240, 60);
+    launchWith({.assets = art.path()});
     w().game->changeLanguage("de");
     w().enter("kv_closeup_geneva3", "fade");
     const std::string text = "(" + std::string(w().game->uitext[3]) + ")";

@@ -1,4 +1,5 @@
 // The story sequences: the template through the intro and Geneva's first conversation.
+#include "tests/platform/engine_fixture.h"
 #include "world_fixture.h"
 
 namespace creek::test {
@@ -79,7 +80,11 @@ TEST_F(StoryTest, TheLastTapStartsTheGameInTheBedroom) {
     EXPECT_EQ(w().busy(), 0);
 }
 
+// The button's art says "Continue" in English: other languages read it in the label beside it.
 TEST_F(StoryTest, TheLabelShowsOnlyInOtherLanguagesAndFollowsTheButton) {
+    TempDir art;
+    platform::testing::writePng(art / "images/continue_btn_up.png", 240, 60);
+    launchWith({.assets = art.path()});
     w().enter("kv_intro");
     w().wait(4100);
     EXPECT_EQ(label().alpha, 0);
@@ -96,6 +101,18 @@ TEST_F(StoryTest, TheLabelShowsOnlyInOtherLanguagesAndFollowsTheButton) {
     EXPECT_EQ(label().alpha, 0);
     w().wait(3500);
     EXPECT_NEAR(label().alpha, 1, 1e-6);
+}
+
+// Without the art, the button's placeholder says the word in the language in use, and the label stays away.
+TEST_F(StoryTest, WithoutTheButtonsArtItsPlaceholderSaysContinue) {
+    w().game->changeLanguage("es");
+    w().enter("kv_intro");
+    w().wait(4100);
+    EXPECT_EQ(label().alpha, 0);
+    EXPECT_EQ(static_cast<platform::Image&>(button()).placeholderLabel, w().game->uitext[3]);
+    tapButton();
+    w().wait(4100);
+    EXPECT_EQ(label().alpha, 0);
 }
 
 TEST_F(StoryTest, TheBandFollowsTheCaptionAndHangsIntoTheShiftOnPhones) {

@@ -1,6 +1,7 @@
 #include "world/kit/story_sequence.h"
 
 #include "shell/text_fit.h"
+#include "shell/worded_art.h"
 
 namespace creek {
 
@@ -63,6 +64,7 @@ StorySequence::StorySequence(SceneKit& kit, Options options)
     button->alpha = 0;
     over = kit.image("images/continue_btn_over.png", {480, 570 + game.yShift});
     over->alpha = 0;
+    for (auto* picture : {button.get(), over.get()}) carryWords(*picture, game.uitext[3]);
     const std::string text = "(" + std::string(game.uitext[3]) + ")";
     label = game.engine.display.newText(&kit.view(), text, button->x + button->width / 2 + 5,
                                         550 + game.yShift, game.myFont, rooms::storyCaptionSize);
@@ -84,7 +86,7 @@ StorySequence::StorySequence(SceneKit& kit, Options options)
     if (game.isDesktop()) kit.onMouseMove([this](Pos pointer) { hover(pointer); });
 }
 
-bool StorySequence::english() const { return kit_.game.userSettings[languageCode] == "en"; }
+bool StorySequence::labelShown() const { return captionNeeded(kit_.game, *button); }
 
 void StorySequence::tap() {
     kit_.game.playSFX("sfx_button");
@@ -128,12 +130,12 @@ void StorySequence::captionBack(double delay) { band_.fadeIn(delay, standardFade
 void StorySequence::buttonOut() {
     kit_.to(button, {{Prop::alpha, 0}}, {.time = standardFade});
     kit_.to(over, {{Prop::alpha, 0}}, {.time = standardFade});
-    if (!english()) kit_.to(label, {{Prop::alpha, 0}}, {.time = standardFade});
+    if (labelShown()) kit_.to(label, {{Prop::alpha, 0}}, {.time = standardFade});
 }
 
 void StorySequence::buttonBack(double delay) {
     kit_.to(button, {{Prop::alpha, 1}}, {.time = standardFade, .delay = delay});
-    if (!english()) kit_.to(label, {{Prop::alpha, 1}}, {.time = standardFade, .delay = delay});
+    if (labelShown()) kit_.to(label, {{Prop::alpha, 1}}, {.time = standardFade, .delay = delay});
 }
 
 void StorySequence::fadeIn(const Ptr<platform::DisplayObject>& picture, double time) {

@@ -59,7 +59,8 @@ class StorySequence {
     StorySequence(SceneKit& kit, Options options);
 
     int step() const { return step_; }
-    bool english() const;
+    // Whether the label "(Continue)" goes with the button: the art shows the English word outside English.
+    bool labelShown() const;
 
     // The steps' building blocks, all started at the tap.
     // The standard step: caption and button out, the next caption (base + step) when the caption is gone,
