@@ -67,8 +67,9 @@ class FrontScreen : public Scene {
                                               const LabelRoom& room, platform::Color colour,
                                               Point anchor = {0.5f, 0.5f},
                                               platform::TextAlign align = platform::TextAlign::center);
-    // "(" + uitext[ui] + ")" in white, its left edge at `at` (anchorY: 0 top, 0.5 middle); shown only outside
-    // English, where the button art itself carries the English word.
+    // uitext[ui] in parentheses (full-width in Chinese and Japanese) in white, its left edge at `at`
+    // (anchorY: 0 top, 0.5 middle); shown only outside English, where the button art itself carries the
+    // English word.
     platform::Ptr<platform::Text> translatedCaption(platform::Group* parent, int ui, Point at, float size,
                                                     float anchorY = 0);
     // The same caption with its top-left corner 5 units right of a button's right edge, at height `top`.

@@ -93,19 +93,24 @@ TEST(MainMenu, ContinueOpensTheSavedRoom) {
     }
 }
 
+// Chinese and Japanese write their captions between full-width parentheses.
 TEST(MainMenu, CaptionsShowOutsideEnglishOnly) {
-    for (const char* language : {"en", "de"}) {
+    const struct {
+        std::string language, open, close;
+    } cases[] = {{"en", "(", ")"}, {"de", "(", ")"}, {"ja", "（", "）"}, {"zh_Hans", "（", "）"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
         FrontGame t;
         t.game->fromHQG = false;
-        t.game->changeLanguage(language);
+        t.game->changeLanguage(c.language);
         t.goTo("mainmenu");
         int captions = 0;
         for (auto* text : t.texts()) {
-            EXPECT_EQ(text->alpha, language == std::string("en") ? 0.f : 1.f) << text->text();
-            captions += text->text().starts_with("(");
+            EXPECT_EQ(text->alpha, c.language == "en" ? 0.f : 1.f) << text->text();
+            captions += text->text().starts_with(c.open) && text->text().ends_with(c.close);
         }
         EXPECT_EQ(captions, 4);
-        EXPECT_NE(t.text("(" + std::string(t.game->uitext[2]) + ")"), nullptr);
+        EXPECT_NE(t.text(c.open + std::string(t.game->uitext[2]) + c.close), nullptr);
     }
 }
 
