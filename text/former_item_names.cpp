@@ -29,6 +29,7 @@ constexpr FormerItemName changedNames[] = {
     {"sv", "oframkallad höghastighetsfilm", 54},
     {"da", "højhastighedsfilm", 35},
     {"da", "ufremkaldt højhastighedsfilm", 54},
+    {"it", "maniglia a ingranaggi", 50},  // a grip does not turn the gears: a crank does
 };
 
 }  // namespace
