@@ -81,8 +81,8 @@ platform::Ptr<platform::Text> FrontScreen::fittedLabel(platform::Group* parent, 
 platform::Ptr<platform::Text> FrontScreen::translatedCaption(platform::Group* parent, const Button& button,
                                                              int ui, Point at, float size, float anchorY) {
     for (auto* picture : {button.up.get(), button.over.get()}) carryWords(*picture, game.uitext[ui]);
-    auto caption = label(parent, "(" + std::string(game.uitext[ui]) + ")", at, size, white, {0, anchorY}, 0,
-                         platform::TextAlign::left);
+    auto caption = label(parent, text::parenthesized(game.uitext[ui], game.userSettings[languageCode].text()),
+                         at, size, white, {0, anchorY}, 0, platform::TextAlign::left);
     // As far as the screen's right edge, smaller where it would run past it.
     fitText(*caption, {rooms::captionRightEdge - at.x, rooms::caption.room.height}, rooms::caption.smallest);
     caption->alpha = captionNeeded(game, *button.up) ? 1.f : 0.f;

@@ -67,9 +67,10 @@ class FrontScreen : public Scene {
                                               const LabelRoom& room, platform::Color colour,
                                               Point anchor = {0.5f, 0.5f},
                                               platform::TextAlign align = platform::TextAlign::center);
-    // "(" + uitext[ui] + ")" in white, its left edge at `at` (anchorY: 0 top, 0.5 middle): the words of the
-    // button's art. Shown only outside English and while the art is drawn from its file (it carries the
-    // English word); without the file the button's placeholders say uitext[ui] themselves.
+    // uitext[ui] in parentheses (full-width in Chinese and Japanese) in white, its left edge at `at` (anchorY:
+    // 0 top, 0.5 middle): the words of the button's art. Shown only outside English and while the art is drawn
+    // from its file (it carries the English word); without the file the button's placeholders say uitext[ui]
+    // themselves.
     platform::Ptr<platform::Text> translatedCaption(platform::Group* parent, const Button& button, int ui,
                                                     Point at, float size, float anchorY = 0);
     // The same caption with its top-left corner 5 units right of the button's right edge, at height `top`.

@@ -193,11 +193,15 @@ void configure(platform::System& system, const Options& options, const std::stri
     system.documentsDir = options.dataDir               ? *options.dataDir
                           : system.documentsDir.empty() ? defaultDataDir()
                                                         : system.documentsDir;
-    std::error_code error;
+    std::error_code error, checking;
     fs::create_directories(system.documentsDir, error);
-    if (!fs::is_directory(system.documentsDir))
-        throw BadArgument{"the data folder " + system.documentsDir.string() + " is not a folder" +
-                          (error ? " (" + error.message() + ")" : std::string())};
+    if (!fs::is_directory(system.documentsDir, checking)) {
+        if (fs::exists(system.documentsDir, checking))
+            throw BadArgument{"the data folder " + system.documentsDir.string() + " is not a folder"};
+        // A name longer than the system allows, a folder the user may not enter: the system's own words.
+        throw BadArgument{"cannot make the data folder " + system.documentsDir.string() + " (" +
+                          (error ? error : checking).message() + ")"};
+    }
     system.platformName = options.platformName.value_or(defaultPlatform);
     system.environment = options.environment;
     system.insets = options.insets;

@@ -395,17 +395,22 @@ void SaveFiles::loadInventory() {
     // The satchel holds each item of the table at most once.
     load(inventoryFile, &SaveFiles::saveInventory, itemCount, [this](const Lines& lines) {
         game_.inv.clear();
+        // An item written twice is kept once, where it first stands (copies of an item, their entries ending
+        // in a copy digit, are items of their own).
+        const auto keepFirst = [this](std::string item) {
+            if (!game_.inv.contains(item)) game_.inv.push_back(std::move(item));
+        };
         for (const auto& entry : lines) {
             const auto* line = textOf(entry);
             if (!line) continue;
             if (!game_.invnames.isBound()) {
-                game_.inv.push_back(*line);
+                keepFirst(*line);
                 continue;
             }
             // An entry of another language (a language change cut short between its two writes) comes back
             // as the same item; a line that is no item at all is dropped, since its code would pick modules.
             if (const auto index = itemIndexInAnyLanguage(*line))
-                game_.inv.push_back(std::string(game_.invnames[*index]));
+                keepFirst(std::string(game_.invnames[*index]));
         }
     });
 }

@@ -244,7 +244,7 @@ Script::Script(Game& game) : game(game) {
     });
     addCommand("tap-px", [](Script& script, const Args& args) {
         expectCount(args, 2, 2, "tap-px X Y");
-        script.tapAt({static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))});
+        script.tapAt({coordinate(args[0]), coordinate(args[1])});
     });
     addCommand("touch", [](Script& script, const Args& args) {
         expectCount(args, 3, 3, "touch PHASE X Y");
@@ -309,7 +309,10 @@ Script::Script(Game& game) : game(game) {
     });
     addCommand("give", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "give N");
-        script.game.updateInventory(wholeNumber(args[0], 1, itemCount));
+        const int item = wholeNumber(args[0], 1, itemCount);
+        // The satchel holds each item once: an item already there stays as it is.
+        if (script.game.inv.contains(script.game.invnames[item])) return;
+        script.game.updateInventory(item);
         script.giveFrame = script.game.engine.frameCount();
     });
     addCommand("language", [](Script& script, const Args& args) {
@@ -345,8 +348,19 @@ int Script::wholeNumber(const std::string& word, int least, int most) {
     return static_cast<int>(value);
 }
 
+float Script::coordinate(const std::string& word) {
+    const double value = number(word);
+    // A double beyond the float range has no float to become.
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        throw ScriptError(2, "\"" + word + "\" is beyond the range of a coordinate");
+    return static_cast<float>(value);
+}
+
 platform::Point Script::designPoint(const std::string& x, const std::string& y) const {
-    return game.director.designToDevice({static_cast<float>(number(x)), static_cast<float>(number(y))});
+    const auto device = game.director.designToDevice({coordinate(x), coordinate(y)});
+    if (!std::isfinite(device.x) || !std::isfinite(device.y))
+        throw ScriptError(2, "(" + x + ", " + y + ") is beyond the range of a screen's coordinates");
+    return device;
 }
 
 void Script::touchAt(platform::TouchPhase phase, platform::Point device) {
@@ -367,11 +381,34 @@ void Script::runLine(const std::string& line) {
     command->second(*this, Args(parts.begin() + 1, parts.end()));
 }
 
+namespace {
+
+enum class LineRead { line, tooLong, end };
+
+// One line without its line break, of at most Script::maxLineBytes: a script of one endless line (such as
+// /dev/zero) would otherwise grow until the memory runs out. A longer line is read no further.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    auto* buffer = in.rdbuf();
+    if (!buffer) return LineRead::end;
+    for (auto c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        if (c == '\n') return LineRead::line;
+        if (line.size() == Script::maxLineBytes) return LineRead::tooLong;
+        line += static_cast<char>(c);
+    }
+    return line.empty() ? LineRead::end : LineRead::line;
+}
+
+}  // namespace
+
 int Script::run(std::istream& in, const std::string& source, std::ostream& errors) {
     int lineNumber = 0;
-    for (std::string line; !quitRequested && std::getline(in, line);) {
+    std::string line;
+    for (LineRead read; !quitRequested && (read = readLine(in, line)) != LineRead::end;) {
         ++lineNumber;
         try {
+            if (read == LineRead::tooLong)
+                throw ScriptError(2, "the line is longer than " + std::to_string(maxLineBytes) + " bytes");
             runLine(line);
         } catch (const ScriptError& error) {
             errors << source << ":" << lineNumber << ": " << error.what() << "\n";

@@ -16,15 +16,15 @@
 //   screenshot FILE      the current frame as PNG (state, tree, hotspots and screenshot make a missing folder)
 //   goto SCENE [EFFECT]  director:changeScene(SCENE, EFFECT)
 //   set N VALUE          gameData[N] = VALUE (true, false or a number), then saveGameData()
-//   give N               updateInventory(N); its icon comes in on a later frame, so a select needs a wait
-//                        after it
+//   give N               updateInventory(N), unless the satchel holds item N already; its icon comes in on a
+//                        later frame, so a select needs a wait after it
 //   language CODE        changeLanguage(CODE), one of the twelve codes
 //   select N, tutorial   the heads-up display's commands (shell/hud_script.h)
 //   quit                 stop here
 //
-// Blank lines and lines starting with # are skipped. Each input command runs one frame to deliver its event
-// (tap: two). Exit statuses: 0 done; 2 an unknown command or a bad argument (the message names the line);
-// 3 tap-image found no such image; 1 an output file could not be written.
+// Blank lines and lines starting with # are skipped; a line is at most 64 KiB. Each input command runs one
+// frame to deliver its event (tap: two). Exit statuses: 0 done; 2 an unknown command or a bad argument (the
+// message names the line); 3 tap-image found no such image; 1 an output file could not be written.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +69,8 @@ class Script {
     static void expectCount(const Args& args, std::size_t least, std::size_t most, const char* usage);
     static double number(const std::string& word);
     static int wholeNumber(const std::string& word, int least, int most);
+    // A coordinate: a number within the float range.
+    static float coordinate(const std::string& word);
 
     // Input at a device pixel, delivered on the next frame, which runs.
     void touchAt(platform::TouchPhase phase, platform::Point device);
@@ -76,6 +78,7 @@ class Script {
     platform::Point designPoint(const std::string& x, const std::string& y) const;
 
     static constexpr double maxWaitMs = 3600000;
+    static constexpr std::size_t maxLineBytes = 64 * 1024;
 
     Game& game;
     bool quitRequested = false;

@@ -94,7 +94,7 @@ const GameTable text_game_da = {{{
     {1, "Tandhjulene rokker sig ikke. Håndtaget, der drejer dem, mangler."},                            // 77
     {1, "Gangstien bag vandfaldet ender i den blå luft. Broen er nede."},                               // 78
     {1, "Håndtaget rasler, men der sker ingenting. Værkstedet har ingen strøm."},                       // 79
-    {0, "Du tager højhastighedsfilmen."},                                                               // 80
+    {0, "Du tager den højfølsomme film."},                                                              // 80
     {0, "Du tager tappetuden."},                                                                        // 81
     {1, "Kassen er låst med en lille hængelås af messing."},                                            // 82
     {0, "Du tager den lille messingnøgle."},                                                            // 83
@@ -247,9 +247,9 @@ const GameTable text_game_da = {{{
     {1,
      "»Han skriver, at han vil vente på mig, uanset hvor længe det tager ... Og jeg tog aldrig "  // 196
      "tilbage.«"},
-    {1, "Der er højhastighedsfilm i kameraet. Nu mangler jeg bare noget hurtigt at fotografere."},  // 197
-    {1, "Den tone lyder falsk. Noget på bagsiden af værktøjskassen må sidde forkert."},             // 198
-    {1, "»Moses? Er det virkelig dig? Efter alle disse år?«"},                                      // 199
+    {1, "Der er højfølsom film i kameraet. Nu mangler jeg bare noget hurtigt at fotografere."},  // 197
+    {1, "Den tone lyder falsk. Noget på bagsiden af værktøjskassen må sidde forkert."},          // 198
+    {1, "»Moses? Er det virkelig dig? Efter alle disse år?«"},                                   // 199
     {1,
      "Moses flyttede tilbage til dalen sidste forår. Siden da har han håbet at løbe ind i "  // 200
      "Geneva."},

@@ -42,19 +42,17 @@ const GameTable text_game_de = {{{
     {1,
      "Eine Armee aus Spielzeugsoldaten steht auf dem Baumstumpf zur Schlacht bereit. Auf der "  // 29
      "anderen Seite steht niemand, gegen den sie kämpfen könnten."},
-    {0, "Du nimmst die Laternenbatterie."},                                                  // 30
-    {0, "Du nimmst den Messing-Tannenzapfen."},                                              // 31
-    {0, "Du gräbst die Geocache-Dose aus."},                                                 // 32
-    {1, "Die Vase ist zerbrochen."},                                                         // 33
-    {1, "Einige Scherben der Vase fehlen."},                                                 // 34
-    {0, "Du nimmst den Schlüssel des Präparators."},                                         // 35
-    {1, "Das Stachelschwein ist fest verschlossen. An seiner Seite ist ein kleines Loch."},  // 36
-    {0, "Du nimmst die zerbrochene Vase."},                                                  // 37
-    {0, "Du nimmst das Zeitungsboot."},                                                      // 38
-    {0, "Du nimmst das gusseiserne Stachelschwein."},                                        // 39
-    {1,
-     "Ein aus Zeitungspapier gefaltetes Boot. Es würde im Nu sinken, wenn man es nicht "  // 40
-     "wasserdicht macht."},
+    {0, "Du nimmst die Laternenbatterie."},                                                            // 30
+    {0, "Du nimmst den Messing-Tannenzapfen."},                                                        // 31
+    {0, "Du gräbst die Geocache-Dose aus."},                                                           // 32
+    {1, "Die Vase ist zerbrochen."},                                                                   // 33
+    {1, "Einige Scherben der Vase fehlen."},                                                           // 34
+    {0, "Du nimmst den Schlüssel des Präparators."},                                                   // 35
+    {1, "Das Stachelschwein ist fest verschlossen. An seiner Seite ist ein kleines Loch."},            // 36
+    {0, "Du nimmst die zerbrochene Vase."},                                                            // 37
+    {0, "Du nimmst das Zeitungsboot."},                                                                // 38
+    {0, "Du nimmst das gusseiserne Stachelschwein."},                                                  // 39
+    {1, "Ein aus Zeitungspapier gefaltetes Boot. Ohne Abdichtung würde es im Nu untergehen."},         // 40
     {0, "Du nimmst das Dynamit."},                                                                     // 41
     {0, "Du nimmst die Feuerwerksrakete."},                                                            // 42
     {1, "Nicht, solange die Drähte Funken sprühen! Das Dynamit würde mir in den Händen hochgehen."},   // 43
@@ -166,24 +164,24 @@ const GameTable text_game_de = {{{
     {1,
      "Die Katze sitzt im Baum fest und will nicht herunterkommen. Vielleicht lässt sie sich "  // 131
      "mit etwas Leckerem locken."},
-    {0, "Du nimmst die Schmuckzange."},                                                           // 132
-    {0, "Du nimmst die Liebesbriefe an Geneva."},                                                 // 133
-    {1, "Der Schlüssel ist im Boot gelandet, aber das Boot steckt im seichten Wasser fest."},     // 134
-    {0, "Die Vase ist jetzt voller Bachwasser."},                                                 // 135
-    {0, "Die Limoflasche ist jetzt voller Bachwasser."},                                          // 136
-    {0, "Hier würde das Boot nur abtreiben. Dafür brauche ich eine bessere Stelle."},             // 137
-    {0, "Kaltes Bachwasser rauscht durch den Durchlass."},                                        // 138
-    {0, "Das Bachwasser ist kühl und klar."},                                                     // 139
-    {0, "Mit diesem Wasser könnte ich etwas füllen."},                                            // 140
-    {0, "Zum Schwimmen ist das Wasser heute viel zu kalt."},                                      // 141
-    {0, "Du nimmst das Holzstück."},                                                              // 142
-    {0, "Ins Holz sind Linien und Stifte geschnitzt, wie eine Art Vorlage für irgendetwas."},     // 143
-    {0, "Ein handbemaltes Schild: „BESUCH UNERWÜNSCHT. KRONKORKEN WILLKOMMEN.“"},                 // 144
-    {0, "Das Peilgerät hat genau hier einen Geocache gefunden!"},                                 // 145
-    {0, "Der blinkende Punkt zeigt, wo ich gerade bin."},                                         // 146
-    {0, "Der Geocache ist irgendwo hier in der Nähe versteckt."},                                 // 147
-    {0, "Du nimmst das alte Foto."},                                                              // 148
-    {1, "Ein altes Foto. Am unteren Rand steht eine winzige Schrift, viel zu klein zum Lesen."},  // 149
+    {0, "Du nimmst die Schmuckzange."},                                                                // 132
+    {0, "Du nimmst die Liebesbriefe an Geneva."},                                                      // 133
+    {1, "Der Schlüssel ist im Boot gelandet, aber das Boot steckt im seichten Wasser fest."},          // 134
+    {0, "Die Vase ist jetzt voller Bachwasser."},                                                      // 135
+    {0, "Die Limoflasche ist jetzt voller Bachwasser."},                                               // 136
+    {0, "Hier würde das Boot nur abtreiben. Dafür brauche ich eine bessere Stelle."},                  // 137
+    {0, "Kaltes Bachwasser rauscht durch den Durchlass."},                                             // 138
+    {0, "Das Bachwasser ist kühl und klar."},                                                          // 139
+    {0, "Mit diesem Wasser könnte ich etwas füllen."},                                                 // 140
+    {0, "Zum Schwimmen ist das Wasser heute viel zu kalt."},                                           // 141
+    {0, "Du nimmst das Holzstück."},                                                                   // 142
+    {0, "Ins Holz sind Linien und Stifte geschnitzt, wie eine Art Vorlage für irgendetwas."},          // 143
+    {0, "Ein handbemaltes Schild: „BESUCH UNERWÜNSCHT. KRONKORKEN WILLKOMMEN.“"},                      // 144
+    {0, "Das Peilgerät hat genau hier einen Geocache gefunden!"},                                      // 145
+    {0, "Der blinkende Punkt zeigt, wo ich gerade bin."},                                              // 146
+    {0, "Der Geocache ist irgendwo hier in der Nähe versteckt."},                                      // 147
+    {0, "Du nimmst das alte Foto."},                                                                   // 148
+    {1, "Ein altes Foto. Am unteren Rand steht etwas in winziger Schrift, viel zu klein zum Lesen."},  // 149
     {0,
      "Unter der Lupe liest man: „In der Nacht, als die riesigen Tatzenabdrücke auftauchten, "  // 150
      "rannte der Einsiedler quer durchs ganze Tal davon.“"},

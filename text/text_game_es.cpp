@@ -98,7 +98,7 @@ const GameTable text_game_es = {{{
     {1, "Los engranajes no se mueven. Falta la palanca que los hace girar."},                          // 77
     {1, "La pasarela de detrás de la cascada termina en el vacío. El puente está bajado."},            // 78
     {1, "La manija traquetea, pero no pasa nada. El taller no tiene corriente."},                      // 79
-    {0, "Recoges el carrete de alta velocidad."},                                                      // 80
+    {0, "Recoges el carrete de alta sensibilidad."},                                                   // 80
     {0, "Recoges la espita para arce."},                                                               // 81
     {1, "La caja está cerrada con un pequeño candado de latón."},                                      // 82
     {0, "Recoges la llave pequeña de latón."},                                                         // 83
@@ -248,8 +248,8 @@ const GameTable text_game_es = {{{
     {1,
      "«Las escondió en nuestra vieja cueva, el escondite secreto de la pandilla. Debió de "  // 195
      "pensar que yo buscaría allí»."},
-    {1, "«Escribe que me esperará, el tiempo que haga falta... Y yo nunca volví»."},                // 196
-    {1, "La cámara tiene un carrete de alta velocidad. Ahora falta algo rápido que fotografiar."},  // 197
+    {1, "«Escribe que me esperará, el tiempo que haga falta... Y yo nunca volví»."},                   // 196
+    {1, "La cámara tiene un carrete de alta sensibilidad. Ahora falta algo rápido que fotografiar."},  // 197
     {1,
      "Esa nota suena desafinada. Algo en la parte trasera de la caja de herramientas debe de "  // 198
      "estar fuera de sitio."},

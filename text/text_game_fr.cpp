@@ -80,9 +80,9 @@ const GameTable text_game_fr = {{{
     {1,
      "La fusée est dans la bouteille, pointée droit sur le nid de frelons. Reste à allumer "  // 59
      "la mèche."},
-    {1, "Un essaim de frelons furieux garde le chemin. Je ne passe pas à côté de ce nid\u00a0!"},  // 60
-    {0, "Vous prenez le morceau de vase."},                                                        // 61
-    {0, "Vous prenez le nichoir."},                                                                // 62
+    {1, "Un essaim de frelons furieux garde le chemin. Pas question de passer près de ce nid\u00a0!"},  // 60
+    {0, "Vous prenez le morceau de vase."},                                                             // 61
+    {0, "Vous prenez le nichoir."},                                                                     // 62
     {1,
      "Une balise de crue se dresse sur les rochers, de l’autre côté de l’eau. Son poussoir "  // 63
      "est bien trop loin."},
@@ -104,7 +104,7 @@ const GameTable text_game_fr = {{{
     {1, "Les engrenages ne bougent pas. Il manque la poignée qui les fait tourner."},                  // 77
     {1, "La passerelle derrière la cascade s’arrête dans le vide. Le pont est baissé."},               // 78
     {1, "La poignée cliquette, mais rien ne se passe. Le garage n’a pas de courant."},                 // 79
-    {0, "Vous prenez la pellicule haute vitesse."},                                                    // 80
+    {0, "Vous prenez la pellicule haute sensibilité."},                                                // 80
     {0, "Vous prenez le chalumeau d’érable."},                                                         // 81
     {1, "La boîte est fermée par un petit cadenas en laiton."},                                        // 82
     {0, "Vous prenez la petite clé en laiton."},                                                       // 83
@@ -272,7 +272,7 @@ const GameTable text_game_fr = {{{
      "«\u00a0Il écrit qu’il m’attendra, le temps qu’il faudra... Et je n’y suis jamais "  // 196
      "retournée.\u00a0»"},
     {1,
-     "L’appareil contient une pellicule haute vitesse. Reste à trouver quelque chose de "  // 197
+     "L’appareil contient une pellicule haute sensibilité. Reste à trouver quelque chose de "  // 197
      "rapide à photographier."},
     {1, "Cette note sonne faux. Quelque chose à l’arrière du coffre à outils doit être mal placé."},  // 198
     {1, "«\u00a0Moses\u00a0? C’est vraiment toi\u00a0? Après toutes ces années\u00a0?\u00a0»"},       // 199

@@ -65,7 +65,7 @@ const GameTable text_game_it = {{{
     {1, "Il vano della batteria è vuoto."},                                                     // 50
     {0, "Prendi la lanterna da campeggio."},                                                    // 51
     {1, "La linfa d’acero gocciola lenta nel secchio. Mi serve qualcosa per raccoglierla."},    // 52
-    {0, "Ora il vaso contiene dolce zucchero d’acero."},                                        // 53
+    {0, "Ora nel vaso c’è del dolce zucchero d’acero."},                                        // 53
     {0, "Ora il vaso contiene acqua zuccherata. I colibrì ne vanno matti!"},                    // 54
     {0, "Il cigno se ne va offeso e si posa in mezzo al ruscello. La strada è libera!"},        // 55
     {0, "Prendi il portapranzo di Geneva."},                                                    // 56
@@ -85,7 +85,7 @@ const GameTable text_game_it = {{{
     {0, "Prendi la lente d’ingrandimento."},                                                          // 64
     {1, "Metà di una collana a cuore spezzato. L’altra metà dev’essere da qualche parte là fuori."},  // 65
     {0, "Prendi la lunga sbarra di metallo."},                                                        // 66
-    {0, "Prendi la maniglia a ingranaggi."},                                                          // 67
+    {0, "Prendi la manovella a ingranaggio."},                                                        // 67
     {1, "Un cumulo di rocce blocca il sentiero. Sono troppo pesanti da spostare a mano."},            // 68
     {1,
      "Qualcosa è intrecciato al centro dell’acchiappasogni. I fili sono troppo resistenti "  // 69
@@ -99,10 +99,10 @@ const GameTable text_game_it = {{{
     {0, "Estrai dalla fotocamera la pellicola impressionata."},                                    // 74
     {0, "Prendi la punta di freccia."},                                                            // 75
     {0, "Prendi l’ala dorata."},                                                                   // 76
-    {1, "Gli ingranaggi non si muovono. Manca la maniglia che li fa girare."},                     // 77
+    {1, "Gli ingranaggi non si muovono. Manca la manovella che li fa girare."},                    // 77
     {1, "La passerella dietro la cascata finisce nel vuoto. Il ponte è abbassato."},               // 78
     {1, "La leva sbatacchia, ma non succede niente. L’officina è senza corrente."},                // 79
-    {0, "Prendi la pellicola ad alta velocità."},                                                  // 80
+    {0, "Prendi la pellicola ad alta sensibilità."},                                               // 80
     {0, "Prendi la cannella per acero."},                                                          // 81
     {1, "La cassetta è chiusa con un piccolo lucchetto d’ottone."},                                // 82
     {0, "Prendi la piccola chiave d’ottone."},                                                     // 83
@@ -258,7 +258,7 @@ const GameTable text_game_it = {{{
      "pensato che avrei cercato lì.»"},
     {1, "«Scrive che mi aspetterà, per tutto il tempo che servirà... E io non ci sono mai tornata.»"},  // 196
     {1,
-     "Nella fotocamera c’è una pellicola ad alta velocità. Ora serve qualcosa di veloce da "  // 197
+     "Nella fotocamera c’è una pellicola ad alta sensibilità. Ora serve qualcosa di veloce da "  // 197
      "fotografare."},
     {1,
      "Quella nota è stonata. Qualcosa sul retro della cassetta degli attrezzi dev’essere "  // 198

@@ -92,7 +92,7 @@ const GameTable text_game_nb = {{{
     {1, "Tannhjulene rikker seg ikke. Håndtaket som dreier dem, mangler."},                           // 77
     {1, "Gangveien bak fossen ender i løse lufta. Broen er nede."},                                   // 78
     {1, "Håndtaket rasler, men ingenting skjer. Verkstedet har ikke strøm."},                         // 79
-    {0, "Du tar høyhastighetsfilmen."},                                                               // 80
+    {0, "Du tar den høyfølsomme filmen."},                                                            // 80
     {0, "Du tar tappetuten."},                                                                        // 81
     {1, "Kassen er låst med en liten hengelås av messing."},                                          // 82
     {0, "Du tar den lille messingnøkkelen."},                                                         // 83
@@ -158,7 +158,7 @@ const GameTable text_game_nb = {{{
     {0, "Vannet er altfor kaldt til å bade i dag."},                                                // 141
     {0, "Du tar trestykket."},                                                                      // 142
     {0, "Streker og plugger er skåret inn i treet, som et mønster for noe."},                       // 143
-    {0, "Et håndmalt skilt: «INGEN BESØKENDE. KAPSLER MOTTAS MED TAKK.»"},                          // 144
+    {0, "Et håndmalt skilt: «BESØK FRABEDES. KAPSLER MOTTAS MED TAKK.»"},                           // 144
     {0, "Sporeren har funnet en geocache akkurat her!"},                                            // 145
     {0, "Den blinkende prikken viser hvor jeg er akkurat nå."},                                     // 146
     {0, "Geocachen er gjemt et sted rundt dette punktet."},                                         // 147
@@ -182,7 +182,7 @@ const GameTable text_game_nb = {{{
     {0,
      "En gammel avis: «Flomvarslere satt opp langs bekken. Et treff på utløseren setter i gang "  // 159
      "alarmen.»"},
-    {1, "En hjerteformet fordypning er laget i fjellet. Noe må passe der."},                          // 160
+    {1, "Det er en hjerteformet fordypning i fjellet. Noe må passe i den."},                          // 160
     {1, "«Du fant katten min! Tusen takk, vennen. Jeg var helt syk av bekymring.»"},                  // 161
     {1, "«Da jeg var på din alder, tilbrakte jeg hver sommer i den skogen med bestevennene mine.»"},  // 162
     {1,
@@ -239,7 +239,7 @@ const GameTable text_game_nb = {{{
     {1,
      "«Han skriver at han skal vente på meg, uansett hvor lang tid det tar ... Og jeg dro aldri "  // 196
      "tilbake.»"},
-    {1, "Det er høyhastighetsfilm i kameraet. Nå trenger jeg bare noe raskt å ta bilde av."},      // 197
+    {1, "Det er høyfølsom film i kameraet. Nå trenger jeg bare noe raskt å ta bilde av."},         // 197
     {1, "Den tonen låter falsk. Noe på baksiden av verktøyskrinet må stå feil."},                  // 198
     {1, "«Moses? Er det virkelig deg? Etter alle disse årene?»"},                                  // 199
     {1, "Moses flyttet tilbake til dalen i fjor vår. Siden da har han håpet å støte på Geneva."},  // 200

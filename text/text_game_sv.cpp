@@ -96,7 +96,7 @@ const GameTable text_game_sv = {{{
     {1, "Kugghjulen går inte att rubba. Handtaget som vrider dem saknas."},                           // 77
     {1, "Gångvägen bakom vattenfallet slutar i tomma luften. Bron är nere."},                         // 78
     {1, "Handtaget skramlar, men ingenting händer. Verkstaden har ingen ström."},                     // 79
-    {0, "Du tar höghastighetsfilmen."},                                                               // 80
+    {0, "Du tar den högkänsliga filmen."},                                                            // 80
     {0, "Du tar tappröret."},                                                                         // 81
     {1, "Lådan är låst med ett litet hänglås av mässing."},                                           // 82
     {0, "Du tar den lilla mässingsnyckeln."},                                                         // 83
@@ -249,9 +249,9 @@ const GameTable text_game_sv = {{{
     {1,
      "”Han skriver att han ska vänta på mig, hur lång tid det än tar ... Och jag gick aldrig "  // 196
      "tillbaka.”"},
-    {1, "Kameran är laddad med höghastighetsfilm. Nu behövs något snabbt att fotografera."},  // 197
-    {1, "Den tonen låter falsk. Något på baksidan av verktygslådan måste sitta fel."},        // 198
-    {1, "”Moses? Är det verkligen du? Efter alla dessa år?”"},                                // 199
+    {1, "Kameran är laddad med högkänslig film. Nu behövs något snabbt att fotografera."},  // 197
+    {1, "Den tonen låter falsk. Något på baksidan av verktygslådan måste sitta fel."},      // 198
+    {1, "”Moses? Är det verkligen du? Efter alla dessa år?”"},                              // 199
     {1,
      "Moses flyttade tillbaka till dalen i våras. Sedan dess har han hoppats på att stöta ihop "  // 200
      "med Geneva."},

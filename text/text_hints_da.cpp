@@ -134,7 +134,7 @@ const HintTable text_hints_da = {{{
      "fylde vand i først). Brug vasen med sukkervand på foderautomaten ved skovfogedstationen."},
     {0,
      "Kolibrien er for hurtig til at se. ### Vælg 35mm-kameraet fra pengeskabet, vend det om, åbn "  // 35
-     "bagsiden, og sæt højhastighedsfilmen fra sodavandsautomatens fryser i. Brug kameraet på "
+     "bagsiden, og sæt den højfølsomme film fra sodavandsautomatens fryser i. Brug kameraet på "
      "kolibrien ved foderautomaten. Åbn så kameraets bagside igen, tag filmen ud, og læg den i "
      "fremkaldermaskinen på kontoret på skovfogedstationen."},
     {1, "Fjerene på den gyldne vinge har de forkerte farver. ### BILLEDE"},  // 36

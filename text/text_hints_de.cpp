@@ -13,7 +13,7 @@ const HintTable text_hints_de = {{{
      "in der Tasche aus, wähle dann den Dosenöffner und tippe auf die Dose, um sie zu "
      "öffnen. Gib die geöffnete Dose Katzenfutter der Katze im Baum."},
     {0,
-     "Geneva ist todunglücklich: Ihre Katze ist verschwunden. ### Sobald du die Tigerkatze "  // 2
+     "Geneva ist todunglücklich, denn ihre Katze ist verschwunden. ### Sobald du die Tigerkatze "  // 2
      "hast, geh zu Genevas Veranda und gib ihr die Katze."},
     {0,
      "Die Waldtore sind verschlossen. ### Nimm den Torschlüssel, den Geneva dir auf ihrer "  // 3

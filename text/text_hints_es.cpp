@@ -148,7 +148,7 @@ const HintTable text_hints_es = {{{
      "jarrón con agua azucarada en el comedero de la estación forestal."},
     {0,
      "El colibrí es demasiado rápido para verlo. ### Selecciona la cámara de 35 mm de la "  // 35
-     "caja fuerte, dale la vuelta, abre la parte trasera y mete el carrete de alta velocidad "
+     "caja fuerte, dale la vuelta, abre la parte trasera y mete el carrete de alta sensibilidad "
      "del congelador de la máquina de refrescos. Usa la cámara con el colibrí del comedero. "
      "Luego vuelve a abrir la parte trasera de la cámara, saca el carrete y mételo en la "
      "máquina de revelar fotos de la oficina de la estación forestal."},

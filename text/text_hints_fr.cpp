@@ -150,7 +150,7 @@ const HintTable text_hints_fr = {{{
      "rempli d’eau sucrée sur la mangeoire du poste forestier."},
     {0,
      "Le colibri est trop rapide pour l’œil. ### Sélectionnez l’appareil photo 35 mm du "  // 35
-     "coffre-fort, retournez-le, ouvrez l’arrière et chargez la pellicule haute vitesse du "
+     "coffre-fort, retournez-le, ouvrez l’arrière et chargez la pellicule haute sensibilité du "
      "congélateur du distributeur. Utilisez l’appareil sur le colibri près de la mangeoire. "
      "Rouvrez ensuite l’arrière de l’appareil, sortez la pellicule et mettez-la dans la "
      "machine à développer du bureau du poste forestier."},

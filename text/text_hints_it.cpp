@@ -147,7 +147,7 @@ const HintTable text_hints_it = {{{
      "il vaso con acqua zuccherata sulla mangiatoia della stazione forestale."},
     {0,
      "Il colibrì è troppo veloce per l’occhio. ### Seleziona la fotocamera 35 mm della "  // 35
-     "cassaforte, girala, apri il retro e carica la pellicola ad alta velocità del congelatore del "
+     "cassaforte, girala, apri il retro e carica la pellicola ad alta sensibilità del congelatore del "
      "distributore. Usa la fotocamera sul colibrì alla mangiatoia. Poi riapri il retro della "
      "fotocamera, estrai la pellicola e mettila nella macchina per sviluppare le foto dell’ufficio "
      "della stazione forestale."},
@@ -166,9 +166,9 @@ const HintTable text_hints_it = {{{
      "vetrina dei funghi e usala sull’albero rosicchiato accanto alla gola. Torna alla gola "
      "e l’albero cadrà di traverso, facendo da ponte."},
     {0,
-     "La passerella dietro la cascata ha bisogno di un ponte. ### Prendi la maniglia a "  // 41
-     "ingranaggi dalla nicchia dall’altra parte della gola. Usala sui comandi del ponte "
-     "accanto alla cascata, poi tocca i comandi per sollevare il ponte."},
+     "La passerella dietro la cascata ha bisogno di un ponte. ### Prendi la manovella a "  // 41
+     "ingranaggio dalla nicchia dall’altra parte della gola. Usala sui comandi del ponte accanto "
+     "alla cascata, poi tocca i comandi per sollevare il ponte."},
     {0,
      "La grotta è troppo buia per entrarci. ### Prendi la batteria della lanterna dalla "  // 42
      "scatola degli attrezzi nascosta dietro la cascata. Seleziona la lanterna da campeggio "

@@ -23,7 +23,7 @@ const HintTable text_hints_nb = {{{
      "ligger utenfor kulverten, og bruk den på steinrøysa for å bende steinene til side."},
     {0,
      "Eneboeren vil ikke gi deg noe. ### Eneboeren samler på kapsler. Finn alle tre: én i "  // 5
-     "bruskassen på første strekning av den høye stien, én som glitrer i det grunne vannet i "
+     "bruskassen på første strekning av den øvre stien, én som glitrer i det grunne vannet i "
      "bekken der svanen satt, og én i nisjen ved siden av huleinngangen. Gi dem til eneboeren én "
      "om gangen, og ta så lekesoldatene han rekker fram."},
     {0,
@@ -65,12 +65,12 @@ const HintTable text_hints_nb = {{{
      "Gitteret i kulverten er låst. ### Når båten har fraktet nøkkelen ned til gitteret i "  // 16
      "kulverten, tar du den gamle nøkkelen ut av båten og bruker den på gitteret."},
     {0,
-     "Vepser sperrer den høye stien. ### Ta flaskeraketten fra steinskapet inne i kulverten, og "  // 17
-     "sett den i brusflaska som sitter fast mellom steinene på andre strekning av den lave stien. "
-     "Bruk så forstørrelsesglasset på raketten for å tenne lunta."},
+     "Vepser sperrer den øvre stien. ### Ta flaskeraketten fra steinskapet inne i kulverten, og "  // 17
+     "sett den i brusflaska som sitter fast mellom steinene på andre strekning av den nedre "
+     "stien. Bruk så forstørrelsesglasset på raketten for å tenne lunta."},
     {0,
      "Geneva mistet matboksen sin for lenge siden. ### Når du er forbi vepsene, følger du den "  // 18
-     "høye stien til toppen av klippen og tar Genevas matboks. Gi den til Geneva på verandaen "
+     "øvre stien til toppen av klippen og tar Genevas matboks. Gi den til Geneva på verandaen "
      "hennes."},
     {0,
      "Et ekorn hopper stadig på stempelet til detonatoren. ### I lysningen trykker du på "  // 19
@@ -87,10 +87,9 @@ const HintTable text_hints_nb = {{{
      "Noe har satt seg fast i drømmefangeren. ### Ta smykketanga fra steinen ved utsiktspunktet, "  // 22
      "og bruk den på drømmefangeren som henger i vindspillet ved skogvokterstasjonen."},
     {0,
-     "Piggsvinet i støpejern vil ikke åpne seg. ### Klatre ned stigen i enden av den høye "  // 23
-     "stien til tunnelene, og klatre opp gjennom den tredje luken fra venstre til den hemmelige "
-     "øya. Ta piggsvinpiggen, velg piggsvinet i vesken og bruk piggen på det lille hullet i "
-     "siden."},
+     "Piggsvinet i støpejern vil ikke åpne seg. ### Klatre ned stigen i enden av den øvre stien "  // 23
+     "til tunnelene, og klatre opp gjennom den tredje luken fra venstre til den hemmelige øya. Ta "
+     "piggsvinpiggen, velg piggsvinet i vesken og bruk piggen på det lille hullet i siden."},
     {0,
      "Grizzlybjørnens labb er låst fast til bjørnen. ### Ta utstopperens nøkkel ut av det åpnede "  // 24
      "piggsvinet i støpejern, og bruk den på grizzlybjørnens labb på skogvokterstasjonen. Trykk "
@@ -114,10 +113,10 @@ const HintTable text_hints_nb = {{{
      "Bruk den på generatoren i verkstedgården, og trykk så på generatoren for å dreie sveiven."},
     {0,
      "Brusautomaten i verkstedet vil ha en tom flaske tilbake. ### Bruk steinhammeren fra det "  // 31
-     "lille verktøyskrinet på steinene rundt brusflaska på andre strekning av den lave stien, og "
+     "lille verktøyskrinet på steinene rundt brusflaska på andre strekning av den nedre stien, og "
      "ta den tomme brusflaska. Når strømmen er på, putter du flaska i åpningen på brusautomaten."},
     {0,
-     "Vasen er knust. ### Finn de fire vaseskårene: på første strekning av den lave stien, i "  // 32
+     "Vasen er knust. ### Finn de fire vaseskårene: på første strekning av den nedre stien, i "  // 32
      "nisjen ved siden av huleinngangen, inne i det lille verktøyskrinet og i steinskapet i "
      "kulverten. Velg den knuste vasen i vesken, sett de fire skårene på plass og bruk så "
      "epoksylimet fra arbeidsbenken i verkstedet på den."},
@@ -131,7 +130,7 @@ const HintTable text_hints_nb = {{{
      "i den først). Bruk vasen med sukkervann på materen ved skogvokterstasjonen."},
     {0,
      "Kolibrien er for rask til å se. ### Velg 35mm-kameraet fra safen, snu det, åpne det bak og "  // 35
-     "legg inn høyhastighetsfilmen fra fryseren i brusautomaten. Bruk kameraet på kolibrien ved "
+     "legg inn den høyfølsomme filmen fra fryseren i brusautomaten. Bruk kameraet på kolibrien ved "
      "materen. Åpne så kameraet bak igjen, ta ut filmen og legg den i fremkallingsmaskinen på "
      "kontoret på skogvokterstasjonen."},
     {1, "Fjærene på gullvingen har feil farger. ### BILDE"},  // 36

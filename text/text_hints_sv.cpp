@@ -133,7 +133,7 @@ const HintTable text_hints_sv = {{{
      "skogvaktarstationen."},
     {0,
      "Kolibrin är för snabb för att synas. ### Välj 35mm-kameran från kassaskåpet, vänd på den, "  // 35
-     "öppna baksidan och ladda höghastighetsfilmen från läskautomatens frys. Använd kameran på "
+     "öppna baksidan och ladda den högkänsliga filmen från läskautomatens frys. Använd kameran på "
      "kolibrin vid mataren. Öppna sedan kamerans baksida igen, ta ut filmen och lägg den i "
      "framkallningsmaskinen på skogvaktarkontoret."},
     {1, "Fjädrarna på den gyllene vingen har fel färger. ### BILD"},  // 36

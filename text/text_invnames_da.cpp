@@ -41,7 +41,7 @@ const ItemNameTable text_invnames_da = {{{
     "dynamit",                             // 32
     "flaskeraket",                         // 33
     "35mm-kamera *7*",                     // 34
-    "højhastighedsfilm",                   // 35
+    "højfølsom film",                      // 35
     "35mm-kamera",                         // 36
     "campinglygte *8*",                    // 37
     "campinglygte",                        // 38
@@ -60,7 +60,7 @@ const ItemNameTable text_invnames_da = {{{
     "smykketang",                          // 51
     "artefakt",                            // 52
     "gylden vinge *11$*",                  // 53
-    "ufremkaldt højhastighedsfilm",        // 54
+    "ufremkaldt højfølsom film",           // 54
     "højhastighedsbilleder *12$*",         // 55
     "pilespids",                           // 56
     "stenhammer",                          // 57

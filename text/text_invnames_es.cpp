@@ -41,7 +41,7 @@ const ItemNameTable text_invnames_es = {{{
     "dinamita",                                     // 32
     "cohete pirotécnico",                           // 33
     "cámara de 35 mm *7*",                          // 34
-    "carrete de alta velocidad",                    // 35
+    "carrete de alta sensibilidad",                 // 35
     "cámara de 35 mm",                              // 36
     "farol de camping *8*",                         // 37
     "farol de camping",                             // 38
@@ -60,7 +60,7 @@ const ItemNameTable text_invnames_es = {{{
     "alicates de joyero",                           // 51
     "amuleto",                                      // 52
     "ala dorada *11$*",                             // 53
-    "carrete de alta velocidad sin revelar",        // 54
+    "carrete de alta sensibilidad sin revelar",     // 54
     "fotos de alta velocidad *12$*",                // 55
     "punta de flecha",                              // 56
     "martillo de geólogo",                          // 57

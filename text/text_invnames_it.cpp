@@ -41,7 +41,7 @@ const ItemNameTable text_invnames_it = {{{
     "dinamite",                                      // 32
     "razzo pirotecnico",                             // 33
     "fotocamera 35 mm *7*",                          // 34
-    "pellicola ad alta velocità",                    // 35
+    "pellicola ad alta sensibilità",                 // 35
     "fotocamera 35 mm",                              // 36
     "lanterna da campeggio *8*",                     // 37
     "lanterna da campeggio",                         // 38
@@ -56,11 +56,11 @@ const ItemNameTable text_invnames_it = {{{
     "collana a cuore spezzato",                      // 47
     "collana a cuore intera",                        // 48
     "lunga sbarra di metallo",                       // 49
-    "maniglia a ingranaggi",                         // 50
+    "manovella a ingranaggio",                       // 50
     "pinze da gioielliere",                          // 51
     "manufatto",                                     // 52
     "ala dorata *11$*",                              // 53
-    "pellicola ad alta velocità da sviluppare",      // 54
+    "pellicola ad alta sensibilità da sviluppare",   // 54
     "foto ad alta velocità *12$*",                   // 55
     "punta di freccia",                              // 56
     "martello da geologo",                           // 57

@@ -41,7 +41,7 @@ const ItemNameTable text_invnames_nb = {{{
     "dynamitt",                              // 32
     "flaskerakett",                          // 33
     "35mm-kamera *7*",                       // 34
-    "høyhastighetsfilm",                     // 35
+    "høyfølsom film",                        // 35
     "35mm-kamera",                           // 36
     "campinglykt *8*",                       // 37
     "campinglykt",                           // 38
@@ -60,7 +60,7 @@ const ItemNameTable text_invnames_nb = {{{
     "smykketang",                            // 51
     "artefakt",                              // 52
     "gullvinge *11$*",                       // 53
-    "ufremkalt høyhastighetsfilm",           // 54
+    "ufremkalt høyfølsom film",              // 54
     "høyhastighetsbilder *12$*",             // 55
     "pilspiss",                              // 56
     "steinhammer",                           // 57

@@ -41,7 +41,7 @@ const ItemNameTable text_invnames_sv = {{{
     "dynamit",                                 // 32
     "flaskraket",                              // 33
     "35mm-kamera *7*",                         // 34
-    "höghastighetsfilm",                       // 35
+    "högkänslig film",                         // 35
     "35mm-kamera",                             // 36
     "campinglykta *8*",                        // 37
     "campinglykta",                            // 38
@@ -60,7 +60,7 @@ const ItemNameTable text_invnames_sv = {{{
     "smyckestång",                             // 51
     "artefakt",                                // 52
     "gyllene vinge *11$*",                     // 53
-    "oframkallad höghastighetsfilm",           // 54
+    "oframkallad högkänslig film",             // 54
     "höghastighetsbilder *12$*",               // 55
     "pilspets",                                // 56
     "stenhammare",                             // 57

@@ -26,4 +26,12 @@ const LanguageTables* findLanguage(std::string_view code) {
     return nullptr;
 }
 
+std::string parenthesized(std::string_view caption, std::string_view languageCode) {
+    const bool fullWidth = languageCode == "ja" || languageCode == "zh_Hans";
+    std::string out(fullWidth ? "\uFF08" : "(");
+    out += caption;
+    out += fullWidth ? "\uFF09" : ")";
+    return out;
+}
+
 }  // namespace text

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace text {
@@ -49,6 +50,10 @@ inline constexpr std::array<std::string_view, 12> supportedLanguages = {
 
 // The tables of a language code, or nullptr for a code the game has no tables for.
 const LanguageTables* findLanguage(std::string_view code);
+
+// A caption in parentheses, as the menus and the story sequences show one beside a button: "(Start)", and in
+// Chinese and Japanese between full-width parentheses, "（スタート）", as those languages write them.
+std::string parenthesized(std::string_view caption, std::string_view languageCode);
 
 // An item name the game has since changed: the satchel's file keeps entries as they were written, so a
 // satchel saved under the old name loads as the same item.

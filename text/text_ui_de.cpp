@@ -6,23 +6,23 @@ namespace text {
 
 extern const UiTable text_ui_de;
 const UiTable text_ui_de = {{{
-    "Spielen",           // 1 (not shown by any screen)
-    "Start",             // 2
-    "Weiter",            // 3
-    "Weitere Spiele",    // 4
-    "Optionen",          // 5
-    "Zurücksetzen",      // 6
-    "Sprache wählen",    // 7
-    "Credits",           // 8
-    "Tipp",              // 9
-    "Lösung zeigen",     // 10
-    "Lösung verbergen",  // 11 (not shown by any screen)
-    "Musiklautstärke",   // 12
-    "Ton",               // 13 (not shown by any screen)
-    "Effektlautstärke",  // 14
-    "Hauptmenü",         // 15
-    "OK",                // 16
-    "Abbrechen",         // 17
+    "Spielen",             // 1 (not shown by any screen)
+    "Start",               // 2
+    "Weiter",              // 3
+    "Weitere Spiele",      // 4
+    "Optionen",            // 5
+    "Spiel zurücksetzen",  // 6
+    "Sprache wählen",      // 7
+    "Credits",             // 8
+    "Tipp",                // 9
+    "Lösung zeigen",       // 10
+    "Lösung verbergen",    // 11 (not shown by any screen)
+    "Musiklautstärke",     // 12
+    "Ton",                 // 13 (not shown by any screen)
+    "Effektlautstärke",    // 14
+    "Hauptmenü",           // 15
+    "OK",                  // 16
+    "Abbrechen",           // 17
     "Tippe unten auf einen Titel, um ein weiteres Abenteuer von Hollowquill Games zu spielen!",  // 18
     "Nächster Tipp verfügbar in 0000",                                                           // 19
     "Zurück",                  // 20 (not shown by any screen)

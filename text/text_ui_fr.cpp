@@ -8,23 +8,23 @@ namespace text {
 
 extern const UiTable text_ui_fr;
 const UiTable text_ui_fr = {{{
-    "Jouer",                 // 1 (not shown by any screen)
-    "Commencer",             // 2
-    "Continuer",             // 3
-    "Autres jeux",           // 4
-    "Options",               // 5
-    "Réinitialiser",         // 6
-    "Choisir la langue",     // 7
-    "Crédits",               // 8
-    "Indice",                // 9
-    "Voir la solution",      // 10
-    "Masquer la solution",   // 11 (not shown by any screen)
-    "Volume de la musique",  // 12
-    "Son",                   // 13 (not shown by any screen)
-    "Volume des effets",     // 14
-    "Menu principal",        // 15
-    "OK",                    // 16
-    "Annuler",               // 17
+    "Jouer",                    // 1 (not shown by any screen)
+    "Commencer",                // 2
+    "Continuer",                // 3
+    "Autres jeux",              // 4
+    "Options",                  // 5
+    "Réinitialiser la partie",  // 6
+    "Choisir la langue",        // 7
+    "Crédits",                  // 8
+    "Indice",                   // 9
+    "Voir la solution",         // 10
+    "Masquer la solution",      // 11 (not shown by any screen)
+    "Volume de la musique",     // 12
+    "Son",                      // 13 (not shown by any screen)
+    "Volume des effets",        // 14
+    "Menu principal",           // 15
+    "OK",                       // 16
+    "Annuler",                  // 17
     "Touchez un titre ci-dessous pour jouer à une autre aventure de Hollowquill Games\u00a0!",  // 18
     "Prochain indice disponible dans 0000",                                                     // 19
     "Retour",                     // 20 (not shown by any screen)

@@ -117,6 +117,14 @@ struct Piece {
 
 }  // namespace
 
+bool mayStartLine(char32_t c, std::string_view language) {
+    constexpr std::u32string_view closing = U"、。，．・：；？！）」』】〕〉》］｝〙〗〟";
+    if (closing.find(c) != std::u32string_view::npos) return false;
+    if (language != "ja") return true;
+    constexpr std::u32string_view hangingKana = U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々";
+    return hangingKana.find(c) == std::u32string_view::npos && !(c >= 0x31F0 && c <= 0x31FF);  // ㇰ to ㇿ
+}
+
 TextLayout FixedTextMetrics::layout(const std::string& text, const std::string&, float size,
                                     float wrapWidth) {
     const float narrow = 0.5f * size, wide = size;
@@ -147,7 +155,7 @@ TextLayout FixedTextMetrics::layout(const std::string& text, const std::string&,
                 continue;
             }
             bool w = isWide(c);
-            if (w && lastWide) flush();  // a break between two wide characters
+            if (w && lastWide && mayStartLine(c, language_)) flush();  // a break between two wide characters
             word.text += bytes;
             word.width += w ? wide : narrow;
             lastWide = w;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/geometry.h"
@@ -64,14 +65,25 @@ public:
     virtual void setLanguage(std::string code) { (void)code; }
 };
 
+// Whether a line of text in the language (a game language code) may begin with c. Closing brackets and
+// stops never begin a line; in Japanese neither do the long-vowel mark ー, the small kana and the repeat
+// mark 々, which stay with the character before them (strict Japanese line breaking). Every text layout
+// keeps to this.
+bool mayStartLine(char32_t c, std::string_view language);
+
 // Deterministic metrics for tests and headless play: every character (blanks too) is 0.5 em wide (CJK
 // and other wide characters 1 em), a line is 1.25 em high; lines break at "\n", at blanks and between two
 // wide characters, greedily: a word goes to the next line when it would pass the wrap width (a word wider
-// than the wrap width stands alone on its line); the blanks at a wrap are dropped. The layout's width is
-// its widest line; an empty text is one empty line.
+// than the wrap width stands alone on its line); the blanks at a wrap are dropped. No break falls before
+// a character that may not start a line (mayStartLine, in the language told). The layout's width is its
+// widest line; an empty text is one empty line.
 class FixedTextMetrics : public TextMetrics {
 public:
     TextLayout layout(const std::string& text, const std::string& font, float size, float wrapWidth) override;
+    void setLanguage(std::string code) override { language_ = std::move(code); }
+
+private:
+    std::string language_;
 };
 
 }  // namespace platform

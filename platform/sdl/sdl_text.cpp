@@ -86,6 +86,17 @@ std::string trimmedLine(const std::string& text, std::size_t from, std::size_t t
     return text.substr(from, to - from);
 }
 
+// No break before a character that may not start a line: libunibreak breaks Japanese loosely, before ー and
+// the small kana too, where Japanese typesetting keeps them on the line of the character before.
+void holdLineStarts(const std::string& text, const std::string& language, std::vector<char>& breaks) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        char32_t c = nextCodePoint(text, i);
+        if (start > 0 && breaks[start - 1] == LINEBREAK_ALLOWBREAK && !mayStartLine(c, language))
+            breaks[start - 1] = LINEBREAK_NOBREAK;
+    }
+}
+
 // Fontconfig is started by the first metrics and shut down with the last, so that its configuration is
 // freed (it is otherwise held, and partly lost, until the process ends). It reads its configuration and
 // font caches on a thread of its own, beside the window's start; the first use of fonts waits for it.
@@ -275,6 +286,7 @@ TextLayout SdlTextMetrics::layout(const std::string& text, const std::string& fo
         std::string breakLanguage = standardLanguage(language).substr(0, 2);
         set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), breakLanguage.c_str(),
                             breaks.data());
+        holdLineStarts(text, language, breaks);
         auto fits = [&](std::size_t from, std::size_t to) {
             return lineWidth(ch, trimmedLine(text, from, to), pixelSize) * toSize <= wrapWidth;
         };

@@ -98,7 +98,7 @@ TEST(MainMenu, ContinueOpensTheSavedRoom) {
 
 // The buttons' art carries their words in English. Drawn from its files, other languages read the words in
 // captions beside it; without the files, the placeholders say them in the player's language and no caption
-// says them twice.
+// says them twice. Chinese and Japanese write their captions between full-width parentheses.
 TEST(MainMenu, ButtonWordsShowOnceInThePlayersLanguage) {
     TempDir art;
     for (const char* name : {"start", "instructions", "og", "options"})
@@ -107,19 +107,22 @@ TEST(MainMenu, ButtonWordsShowOnceInThePlayersLanguage) {
         const char* language;
         bool withArt, captionsShown;
     };
-    for (const Case c : {Case{"en", true, false}, Case{"de", true, true}, Case{"en", false, false},
-                         Case{"de", false, false}}) {
+    for (const Case c : {Case{"en", true, false}, Case{"de", true, true}, Case{"ja", true, true},
+                         Case{"zh_Hans", true, true}, Case{"en", false, false}, Case{"de", false, false}}) {
         SCOPED_TRACE(std::string(c.language) + (c.withArt ? " with the art" : " without the art"));
         FrontGame t({.assets = c.withArt ? art.path() : "no-assets"});
         t.game->fromHQG = false;
         t.game->changeLanguage(c.language);
         t.goTo("mainmenu");
+        const bool fullWidth = std::string_view(c.language) == "ja" || std::string_view(c.language) == "zh_Hans";
+        const std::string open = fullWidth ? "（" : "(", close = fullWidth ? "）" : ")";
         int captions = 0;
         for (auto* text : t.texts()) {
             EXPECT_EQ(text->alpha, c.captionsShown ? 1.f : 0.f) << text->text();
-            captions += text->text().starts_with("(");
+            captions += text->text().starts_with(open) && text->text().ends_with(close);
         }
         EXPECT_EQ(captions, 4);
+        EXPECT_NE(t.text(open + std::string(t.game->uitext[2]) + close), nullptr);
         const auto buttons = menuButtons(t, "start");
         const std::array<int, 4> words{2, 29, 4, 5};
         for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,6 +117,18 @@ TEST_F(HeadlessPlay, AFolderForAFileOrAFileForAFolderStopsTheRun) {
     EXPECT_EQ(run(dir / "saves", dir / "play.txt"), 2);
     EXPECT_NE(read(dir / "errors.txt").find("is not a folder"), std::string::npos);
     EXPECT_EQ(run(dir / "documents", dir / "play.txt"), 0) << read(dir / "errors.txt");
+
+    // A data folder that cannot be made says why, with the same status.
+    EXPECT_EQ(run(dir / std::string(300, 'n') / "saves", dir / "play.txt"), 2);
+    EXPECT_NE(read(dir / "errors.txt").find("cannot make the data folder"), std::string::npos);
+    EXPECT_NE(read(dir / "errors.txt").find("too long"), std::string::npos) << read(dir / "errors.txt");
+    if (geteuid() != 0) {  // the superuser enters every folder
+        std::filesystem::create_directories(dir / "locked");
+        std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
+        EXPECT_EQ(run(dir / "locked" / "saves", dir / "play.txt"), 2);
+        EXPECT_NE(read(dir / "errors.txt").find("Permission denied"), std::string::npos);
+        std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+    }
 }
 
 TEST_F(HeadlessPlay, TheTreeShowsTheLayers) {

@@ -34,6 +34,25 @@ TEST(FixedTextMetrics, LaysTextOutByTheDocumentedRule) {
     }
 }
 
+// A mark that may not begin a line stays with the character before it; the Japanese long-vowel mark and
+// small kana only in Japanese.
+TEST(FixedTextMetrics, KeepsMarksThatMayNotBeginALineOnTheLineBefore) {
+    struct Case {
+        std::string language, text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"ja", "アイーウ", {"ア", "イー", "ウ"}},
+        {"ja", "アイッウ", {"ア", "イッ", "ウ"}},
+        {"zh_Hans", "アイーウ", {"アイ", "ーウ"}},
+        {"zh_Hans", "你好。谢谢", {"你", "好。", "谢谢"}},
+    };
+    FixedTextMetrics metrics;
+    for (const Case& c : cases) {
+        metrics.setLanguage(c.language);
+        EXPECT_EQ(metrics.layout(c.text, "default", 10, 20).lines, c.lines) << c.language << ": " << c.text;
+    }
+}
+
 using TextTest = EngineTest;
 
 TEST_F(TextTest, SizeIsKnownRightAfterCreationAndEachChange) {

@@ -380,9 +380,15 @@ TEST_F(SaveFilesTest, DamagedInputsLoadOnlyWhatTheirSlotsCanHold) {
          slotsWith({{fireLit, "true"}}) + std::string(SaveFiles::maxFileBytes, '7'),
          [&](const GameState& g) { EXPECT_EQ(g.gameData[fireLit], true); }},
         {"a satchel of a million lines", "inventory.txt", repeated(en(hatchet), 1000000),
+         [&](const GameState& g) { EXPECT_EQ(g.inv, OneBasedList<std::string>{en(hatchet)}); }},
+        // Each item once, where it first stands; the copies of an item (their entries end in a copy digit)
+        // are items of their own, and an entry of another language is its item too.
+        {"every line twice", "inventory.txt",
+         lines({en(vaseShard1), en(hatchet), en(vaseShard2), en(vaseShard1), en(hatchet), de(vaseShard2),
+                en(bottleCap1), en(bottleCap1)}),
          [&](const GameState& g) {
-             EXPECT_EQ(g.inv.size(), itemCount);
-             EXPECT_EQ(g.inv[1], en(hatchet));
+             EXPECT_EQ(g.inv, (OneBasedList<std::string>{en(vaseShard1), en(hatchet), en(vaseShard2),
+                                                         en(bottleCap1)}));
          }},
         {"a satchel line too long", "inventory.txt", lines({en(catFood), longLine, en(bugle)}),
          [&](const GameState& g) { EXPECT_EQ(g.inv, (OneBasedList<std::string>{en(catFood), en(bugle)})); }},

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "shell_fixture.h"
@@ -69,12 +70,38 @@ TEST_F(ScriptTest, StopsAtABadLineWithItsStatus) {
           Case{"wait 3600001\n", 2, "play.txt:1:"}, Case{"wait 1e300\n", 2, "play.txt:1:"},
           Case{"wait inf\n", 2, "play.txt:1:"}, Case{"wait nan\n", 2, "play.txt:1:"},
           Case{"give 13\nselect 13\n", 2, "play.txt:2:"},
+          // Points beyond what a float holds.
+          Case{"tap 1e39 5\n", 2, "play.txt:1:"}, Case{"tap-px 5 -1e39\n", 2, "play.txt:1:"},
+          Case{"touch began 1 1e300\n", 2, "play.txt:1:"}, Case{"mouse -3.5e38 0\n", 2, "play.txt:1:"},
           Case{"\n\ntap-image images/nothing.png\n", 3, "play.txt:3:"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(run(c.text), c.status);
         EXPECT_EQ(errors.str().rfind(c.where, 0), 0u) << errors.str();
     }
     EXPECT_EQ(run("quit\njump\n"), 0);
+}
+
+// A line is at most 64 KiB: a script of one endless line stops at the bound, naming the line, rather than
+// fill the memory.
+TEST_F(ScriptTest, StopsAtALineLongerThanTheBound) {
+    const std::string blanks(Script::maxLineBytes, ' ');
+    EXPECT_EQ(run("wait 10\n" + blanks + "\nwait 10\n"), 0) << errors.str();
+    EXPECT_EQ(run("wait 10\n" + blanks + " \nwait 10\n"), 2);
+    EXPECT_EQ(errors.str(), "play.txt:2: the line is longer than 65536 bytes\n");
+
+    std::ifstream zeros("/dev/zero");
+    ASSERT_TRUE(zeros);
+    errors.str("");
+    EXPECT_EQ(script.run(zeros, "/dev/zero", errors), 2);
+    EXPECT_EQ(errors.str(), "/dev/zero:1: the line is longer than 65536 bytes\n");
+}
+
+// The satchel holds each item once: a give of an item already there adds nothing; copies of an item are
+// items of their own.
+TEST_F(ScriptTest, GivesEachItemOnce) {
+    EXPECT_EQ(run("give 13\ngive 22\ngive 13\ngive 23\nwait 100\n"), 0) << errors.str();
+    const auto name = [](int item) { return std::string(text::findLanguage("en")->invnames[item]); };
+    EXPECT_EQ(state()["inv"], nlohmann::json::array({name(13), name(22), name(23)}));
 }
 
 TEST_F(ScriptTest, TapsReachTheSceneThroughTheFit) {

@@ -65,8 +65,8 @@ StorySequence::StorySequence(SceneKit& kit, Options options)
     over = kit.image("images/continue_btn_over.png", {480, 570 + game.yShift});
     over->alpha = 0;
     for (auto* picture : {button.get(), over.get()}) carryWords(*picture, game.uitext[3]);
-    const std::string text = "(" + std::string(game.uitext[3]) + ")";
-    label = game.engine.display.newText(&kit.view(), text, button->x + button->width / 2 + 5,
+    const std::string caption = text::parenthesized(game.uitext[3], game.userSettings[languageCode].text());
+    label = game.engine.display.newText(&kit.view(), caption, button->x + button->width / 2 + 5,
                                         550 + game.yShift, game.myFont, rooms::storyCaptionSize);
     label->anchorX = 0;
     label->anchorY = 0;
