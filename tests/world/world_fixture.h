@@ -26,7 +26,8 @@ using WorldOptions = GameOptions;
 
 class WorldGame : public HeadlessGame {
   public:
-    explicit WorldGame(const std::filesystem::path& documents, const WorldOptions& options = {}) {
+    explicit WorldGame(const std::filesystem::path& documents, const WorldOptions& options = {})
+        : HeadlessGame(options.assets) {
         build(documents, options);
         game->start();
         script = std::make_unique<Script>(*game);
