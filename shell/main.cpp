@@ -34,7 +34,8 @@ namespace fs = std::filesystem;
 constexpr const char* usageText =
     "usage: creekside [--headless --script FILE] [--data-dir DIR] [--assets DIR] [--size WxH]\n"
     "                 [--insets L,T,R,B] [--platform NAME] [--environment device|simulator]\n"
-    "                 [--language CODE] [--store apple|amazon|google|none] [--seed N] [--show-hotspots]\n";
+    "                 [--language CODE] [--store apple|amazon|google|none] [--seed N] [--show-hotspots]\n"
+    "                 [--debug]\n";
 
 constexpr const char* helpText =
     "Creekside, a point-and-click adventure. Without options it opens its window and plays.\n"
@@ -53,7 +54,9 @@ constexpr const char* helpText =
     "  --store NAME           the store the other-games links lead to: apple, amazon, google or none\n"
     "  --seed N               the seed of the game's random numbers, to replay a session\n"
     "  --show-hotspots        outline everything that takes touches, with its name and where it leads\n"
-    "                         (in the window and in screenshots; F2 in the window turns it on and off)\n";
+    "                         (in the window and in screenshots; F2 in the window turns it on and off)\n"
+    "  --debug                also write the debug lines (such as each frame animation's timing) to\n"
+    "                         standard error\n";
 
 struct BadArgument {
     std::string message;
@@ -71,6 +74,7 @@ struct Options {
     std::string store = "none";
     std::optional<std::uint64_t> seed;
     bool showHotspots = false;
+    bool debug = false;
 };
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -114,6 +118,10 @@ Options parse(int argc, char** argv) {
         }
         if (option == "--show-hotspots") {
             options.showHotspots = true;
+            continue;
+        }
+        if (option == "--debug") {
+            options.debug = true;
             continue;
         }
         if (!option.starts_with("--") || !knownOptions.contains(option))
@@ -205,6 +213,7 @@ void configure(platform::System& system, const Options& options, const std::stri
     system.platformName = options.platformName.value_or(defaultPlatform);
     system.environment = options.environment;
     system.insets = options.insets;
+    system.debugLines = options.debug;
 }
 
 int runHeadless(const Options& options) {

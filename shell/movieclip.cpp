@@ -58,9 +58,9 @@ void Clip::playWith(const ClipPlay* params) {
             if (weights > 0) durationPerWeight_ = params->time->number() / weights;
         }
         if (params->onComplete) onComplete_ = params->onComplete;
-        engine_.system.log(std::string("Type of time: ") + typeName(params->time));
+        engine_.system.debug(std::string("Type of time: ") + typeName(params->time));
     }
-    engine_.system.log("Starting animation with frame duration: " + formatNumber(durationPerWeight_));
+    engine_.system.debug("Starting animation with frame duration: " + formatNumber(durationPerWeight_));
     playing_ = true;
     currentFrame_ = startFrame_ - 1;
     step();

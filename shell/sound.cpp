@@ -91,9 +91,21 @@ void Sound::playNextTrack() {
     }
     trackOnChannel_ = 0;
     if (playlist_.empty()) return;
-    songIndex_ = songIndex_ % static_cast<int>(playlist_.size()) + 1;
+    const int count = static_cast<int>(playlist_.size());
+    const auto fileMissing = [&](int index) {
+        const int track = playlist_[index - 1];
+        return track >= 1 && track <= trackCount && audio.isMissing(myMusic_[track]);
+    };
+    // A track whose file is missing is passed over at once: its silence would move the list on every
+    // second. With every track of the list missing, the list stays at this turn and the music silent.
+    const int turn = songIndex_ % count + 1;
+    songIndex_ = turn;
+    while (fileMissing(songIndex_)) {
+        songIndex_ = songIndex_ % count + 1;
+        if (songIndex_ == turn) break;
+    }
     const int track = playlist_[songIndex_ - 1];
-    if (track >= 1 && track <= trackCount) {
+    if (track >= 1 && track <= trackCount && !audio.isMissing(myMusic_[track])) {
         platform::PlayOptions once;
         once.channel = musicChannel;
         once.onComplete = [this, alive = std::weak_ptr<bool>(alive_)](bool completed) {

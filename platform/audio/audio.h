@@ -23,6 +23,8 @@ public:
     virtual SoundId load(const std::string& file, bool stream) = 0;
     // Length of one pass in ms (missing sounds report a default length, so channel timing holds).
     virtual double lengthMs(SoundId sound) const = 0;
+    // Whether the sound's file is missing (or cannot be decoded), so that it would only play silence.
+    virtual bool isMissing(SoundId) const { return false; }
     virtual void start(int channel, SoundId sound, int loops, double nowMs) = 0;  // loops: -1 for ever
     virtual void stop(int channel) = 0;
     virtual void pause(int channel, double nowMs) = 0;
@@ -61,6 +63,8 @@ public:
     void pause(int channel);   // 0 = every channel; a paused channel is still taken
     void resume(int channel);  // 0 = every channel
     void rewind(SoundId sound);
+    // Whether the sound's file is missing: it plays silence of a default length.
+    bool isMissing(SoundId sound) const { return sound <= 0 || device_.isMissing(sound); }
 
     // The first n channels are kept for named use: play() never picks them by itself.
     void reserveChannels(int n);

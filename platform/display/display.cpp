@@ -149,6 +149,8 @@ bool DisplayObject::maskShows(Point local) const {
     return light->at(ix, iy) > 127;
 }
 
+bool DisplayObject::hitMaskMissing() const { return mask && (!images || images->isMissing(mask->file)); }
+
 bool DisplayObject::hitsOwnShape(Point content) const {
     Point local = contentToLocal(content);
     if (!containsLocal(local) || !maskShows(local)) return false;

@@ -128,6 +128,8 @@ public:
     virtual bool containsLocal(Point local) const;
     // Whether the object's own mask shows a local point (true without a mask; a missing mask file shows all).
     bool maskShows(Point local) const;
+    // Whether the object has a mask of its own that is missing, and so takes touches over its whole shape.
+    bool hitMaskMissing() const;
     // True when drawn: visible and alpha > 0 here and in every ancestor.
     bool isShown() const;
     // Whether the object can take a touch at all: shown, or hit-testable while hidden/alpha 0.

@@ -33,6 +33,9 @@ public:
     // A pixel is light above 127. This library decodes no pixels (headless: every mask shows all);
     // a backend that decodes images overrides it.
     virtual const LightMap* lightMap(const std::string& file);
+    // Whether a mask image is missing (absent, or unreadable), so that it can decide no touch: its object
+    // then takes them over its whole shape. A library that decodes pixels counts a file it cannot decode.
+    virtual bool isMissing(const std::string& file) { return !imageSize(file); }
     std::filesystem::path resolve(const std::string& file) const { return assetsDir_ / file; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
 

@@ -4,7 +4,15 @@ namespace platform {
 
 SoundId SimulatedAudioDevice::load(const std::string& file, bool) {
     files_.push_back(file);
+    std::error_code ignored;
+    present_.push_back(!assetsDir.empty() && std::filesystem::is_regular_file(assetsDir / file, ignored));
     return static_cast<SoundId>(files_.size() - 1);
+}
+
+bool SimulatedAudioDevice::isMissing(SoundId sound) const {
+    if (sound <= 0 || static_cast<std::size_t>(sound) >= files_.size()) return true;
+    const auto index = static_cast<std::size_t>(sound);
+    return !present_[index] && !lengths.contains(files_[index]);
 }
 
 double SimulatedAudioDevice::lengthMs(SoundId sound) const {
@@ -57,6 +65,8 @@ float SimulatedAudioDevice::deviceVolume(int channel) const {
     return it != channels_.end() ? it->second.volume : 1.f;
 }
 
-HeadlessBackend::HeadlessBackend(std::filesystem::path assetsDir) : images_(std::move(assetsDir)) {}
+HeadlessBackend::HeadlessBackend(std::filesystem::path assetsDir) : images_(std::move(assetsDir)) {
+    audio_.assetsDir = images_.assetsDir();
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // real fonts', when given).
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -14,9 +15,12 @@ class SimulatedAudioDevice : public AudioDevice {
 public:
     double defaultLengthMs = 1000;
     std::map<std::string, double> lengths;  // by file name, set by tests
+    std::filesystem::path assetsDir;        // where a sound without a length given is looked up, once
 
     SoundId load(const std::string& file, bool stream) override;
     double lengthMs(SoundId sound) const override;
+    // Missing: no length given and no file of that name in the assets folder.
+    bool isMissing(SoundId sound) const override;
     void start(int channel, SoundId sound, int loops, double nowMs) override;
     void stop(int channel) override;
     void pause(int channel, double nowMs) override;
@@ -36,6 +40,7 @@ private:
         bool active = false;
     };
     std::vector<std::string> files_{""};
+    std::vector<bool> present_{false};  // by sound: its file was there when it was loaded
     std::map<int, Playing> channels_;
 };
 

@@ -44,6 +44,33 @@ struct HitSearch {
     }
 };
 
+// Whether `ground`'s own shape takes in the whole of `spot` (its bounds, a unit inside their edges).
+bool covers(const DisplayObject& ground, const DisplayObject& spot) {
+    const Bounds b = spot.contentBounds();
+    const float x0 = b.xMin + 1, y0 = b.yMin + 1, x1 = b.xMax - 1, y1 = b.yMax - 1;
+    for (Point corner : {Point{x0, y0}, Point{x0, y1}, Point{x1, y1}, Point{x1, y0}})
+        if (!ground.hitsOwnShape(corner)) return false;
+    return true;
+}
+
+// A spot whose hit mask is missing takes its whole rectangle, reaching over the spots beside it that its
+// mask would leave free. So it yields to them: the other spots of its group that the touch falls on come
+// first, all but one that covers it whole, which is the ground it lies on (a full-screen spot, say). A spot
+// with its mask keeps its place in the order, and the mask decides.
+void yieldWhereMasksAreMissing(std::vector<Ptr<DisplayObject>>& found) {
+    for (std::size_t i = found.size(); i-- > 0;) {
+        const DisplayObject& spot = *found[i];
+        if (!spot.hitMaskMissing()) continue;
+        std::size_t last = i;  // the lowest spot it yields to
+        for (std::size_t j = i + 1; j < found.size(); ++j) {
+            const DisplayObject& other = *found[j];
+            if (other.parent() == spot.parent() && !other.hitMaskMissing() && !covers(other, spot)) last = j;
+        }
+        const auto first = found.begin() + static_cast<std::ptrdiff_t>(i);
+        std::rotate(first, first + 1, found.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    }
+}
+
 }  // namespace
 
 std::vector<Ptr<DisplayObject>> Input::candidatesAt(float x, float y) const {
@@ -60,6 +87,7 @@ std::vector<Ptr<DisplayObject>> Input::candidatesAt(float x, float y) const {
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             search.visit(*it, transform, true, true);
     }
+    yieldWhereMasksAreMissing(found);
     return found;
 }
 

@@ -3,7 +3,8 @@
 // A touch goes to the objects under its point that have a listener, topmost first in drawing order;
 // a listener that reports the touch handled stops dispatch, else the next one below gets the same event.
 // A group's listener also receives touches on its hit-testable descendants. Invisible objects take
-// touches only when marked hit-testable, and every ancestor's mask clips.
+// touches only when marked hit-testable, and every ancestor's mask clips. An object whose own mask is
+// missing yields to the other objects of its group under the point, save one that covers it whole.
 // Touch focus: an object that takes focus on "began" gets every later phase of that touch, and only it;
 // focus is released on ended or cancelled. Without focus, later phases go to whatever is under the point.
 // Objects removed during a dispatch are skipped; the rest of the dispatch goes on.

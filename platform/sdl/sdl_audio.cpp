@@ -174,6 +174,12 @@ double SdlAudioDevice::lengthMs(SoundId sound) const {
     return c->alen / bytesPerSecond * 1000.0;
 }
 
+bool SdlAudioDevice::isMissing(SoundId sound) const {
+    const Sound* s = find(sound);
+    // Like lengthMs: finding out decodes the file once, as playing it would.
+    return !s || !const_cast<SdlAudioDevice*>(this)->chunk(*const_cast<Sound*>(s));
+}
+
 void SdlAudioDevice::halt(int channel) {
     Channel& c = channels_[channel];
     if (c.real) {

@@ -35,6 +35,7 @@ class SdlAudioDevice : public AudioDevice {
 
     SoundId load(const std::string& file, bool stream) override;
     double lengthMs(SoundId sound) const override;
+    bool isMissing(SoundId sound) const override;
     void start(int channel, SoundId sound, int loops, double nowMs) override;
     void stop(int channel) override;
     void pause(int channel, double nowMs) override;

@@ -30,6 +30,7 @@ class SdlImageLibrary : public ImageLibrary {
   public:
     using ImageLibrary::ImageLibrary;
     const LightMap* lightMap(const std::string& file) override;
+    bool isMissing(const std::string& file) override { return lightMap(file) == nullptr; }
 
   private:
     std::unordered_map<std::string, std::optional<LightMap>> lightMaps_;

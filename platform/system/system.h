@@ -24,6 +24,12 @@ public:
     virtual bool openURL(const std::string& url);
     virtual void hideCursor() { cursorHidden = true; }
     virtual void log(const std::string& line);
+    // A line for whoever debugs the game (a clip's timing, say), logged only while `debugLines` is on; the
+    // log itself keeps what a player must read.
+    void debug(const std::string& line) {
+        if (debugLines) log(line);
+    }
+    bool debugLines = false;
 
     bool cursorHidden = false;
     std::vector<std::string> openedURLs;  // what openURL accepted (tests read it)

@@ -70,7 +70,7 @@ TEST_F(HeadlessPlay, TheCommandLineSaysWhatItTakes) {
     const auto out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
     ASSERT_EQ(std::system((game + " --help > \"" + out + "\" 2> \"" + err + "\"").c_str()), 0);
     for (const char* option : {"--headless", "--script", "--data-dir", "--assets", "--size", "--insets",
-                               "--platform", "--environment", "--language", "--store", "--seed"})
+                               "--platform", "--environment", "--language", "--store", "--seed", "--debug"})
         EXPECT_NE(read(out).find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(read(err), "");
 
@@ -86,6 +86,19 @@ TEST_F(HeadlessPlay, TheCommandLineSaysWhatItTakes) {
         EXPECT_EQ(WEXITSTATUS(status), 2) << each.arguments;
         EXPECT_NE(read(err).find(each.says), std::string::npos) << read(err);
         EXPECT_EQ(read(out), "");
+    }
+}
+
+// Standard error keeps what a player must read; the timing lines of each frame animation that starts (the
+// creek's water here) are the debug lines, written only with --debug.
+TEST_F(HeadlessPlay, FrameAnimationTimingIsWrittenOnlyWithDebug) {
+    const std::string script = "wait 100\ngoto kv_creek1\nwait 3000\n";
+    for (const bool debug : {false, true}) {
+        ASSERT_EQ(play(script, debug ? "--debug" : ""), 0) << read("errors.txt");
+        const auto errors = read("errors.txt");
+        EXPECT_EQ(errors.find("Type of time: number") != std::string::npos, debug) << errors;
+        EXPECT_EQ(errors.find("Starting animation with frame duration: ") != std::string::npos, debug)
+            << errors;
     }
 }
 

@@ -19,6 +19,7 @@ class MaskLibrary : public ImageLibrary {
     const LightMap* lightMap(const std::string& file) override {
         return file == "left.png" ? &left : nullptr;
     }
+    bool isMissing(const std::string& file) override { return lightMap(file) == nullptr; }
     LightMap left;
 };
 
@@ -167,6 +168,33 @@ TEST_F(InputTest, MasksShapeHitsAndAncestorMasksClip) {
     clip->mask->file = "absent.png";  // a mask without pixels shows everything
     EXPECT_TRUE(hits(350, 100));
     EXPECT_FALSE(hits(450, 250));  // yet never past the object itself
+}
+
+// Without its mask the water would take the way beside it: it yields to the way, but not to the ground
+// that covers it whole, and the layer beneath keeps its place. With the mask present the mask decides.
+TEST_F(InputTest, ASpotWhoseMaskIsMissingYieldsToTheSpotsBesideIt) {
+    MaskLibrary masks;
+    auto layer = display.newGroup(stage);
+    rect(layer.get(), 200, 150, 400, 400, "layer beneath");
+    rect(stage, 300, 300, 600, 600, "ground");
+    rect(stage, 150, 100, 60, 60, "way");
+    auto water = rect(stage, 200, 150, 200, 200, "water");
+    water->images = &masks;
+    display.setMask(*water, "absent.png");
+    water->mask->width = water->mask->height = 200;
+    using Names = std::vector<std::string>;
+    const auto candidates = [this](float x, float y) {
+        Names names;
+        for (const auto& candidate : engine.input.candidatesAt(x, y)) names.push_back(candidate->name);
+        return names;
+    };
+    EXPECT_EQ(candidates(150, 100), (Names{"way", "water", "ground", "layer beneath"}));
+    EXPECT_EQ(candidates(250, 200), (Names{"water", "ground", "layer beneath"}));
+
+    water->mask->file = "left.png";  // light left of the water's middle
+    EXPECT_EQ(candidates(150, 100), (Names{"water", "way", "ground", "layer beneath"}));
+    water->mask->x = -100;  // now light only left of x 100: the way's point is dark
+    EXPECT_EQ(candidates(150, 100), (Names{"way", "ground", "layer beneath"}));
 }
 
 TEST_F(InputTest, FocusKeepsLaterPhasesWithTheObjectThatTookIt) {

@@ -33,15 +33,14 @@ struct GameOptions {
     std::string language = "en";
     std::string platformName = "Android";  // not a desktop build: no cursor, no hover
     std::string store = "none";
-    std::filesystem::path assets = "no-assets";  // where the art is read from: none by default
+    std::filesystem::path assets = "no-assets";  // the art and sounds, kept for the game's whole run
 };
 
 // The engine and a game on it, on the headless backend without assets. The backend and the system stay when
 // the game is built again, as after quitting.
 class HeadlessGame {
   public:
-    // Art is looked up in `assets` (none by default).
-    explicit HeadlessGame(const std::filesystem::path& assets = "no-assets") : backend(assets) {}
+    explicit HeadlessGame(std::filesystem::path assets = "no-assets") : backend(std::move(assets)) {}
     ~HeadlessGame() { quit(); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

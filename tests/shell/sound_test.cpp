@@ -91,6 +91,31 @@ TEST_F(SoundTest, OneTrackRepeatsAndAMissingTrackIsSilence) {
     EXPECT_EQ(sound().currentSongList(), std::vector<int>{9});
 }
 
+// Without its file a track would play a second of silence and move the list on, every second. Missing
+// tracks are passed over; with none of the list there the music stays silent at the list's first turn.
+TEST_F(SoundTest, MissingTracksArePassedOverAndWithNoneThereTheListStaysPut) {
+    auto& lengths = t.backend.simulatedAudio().lengths;
+    lengths.erase("game1.mp3");
+    lengths.erase("game3.mp3");
+    sound().playMusic({1, 2, 3});
+    at(1010);
+    EXPECT_EQ(track(), 2);
+    EXPECT_EQ(sound().currentSongIndex(), 2);
+    at(1000 + 2000 + 20);  // track 2 played to its end; 3 and 1 are missing
+    EXPECT_EQ(track(), 2);
+    EXPECT_EQ(sound().currentSongIndex(), 2);
+
+    lengths.clear();
+    start = t.engine->now();
+    sound().playMusic({3, 1});
+    for (double ms = 1010; ms < 20000; ms += 490) {
+        at(ms);
+        EXPECT_FALSE(t.engine->audio.isPlaying(1)) << ms;
+        EXPECT_EQ(sound().currentSongIndex(), 1) << ms;
+    }
+    EXPECT_EQ(sound().currentSongList(), (std::vector<int>{3, 1}));
+}
+
 TEST_F(SoundTest, EffectsTakeFreeChannelsFromThree) {
     t.game->userSettings[soundVolume] = 0.5;
     sound().playSFX("sfx_button", 0.2);

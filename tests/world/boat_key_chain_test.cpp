@@ -206,6 +206,24 @@ TEST_F(BoatChainTest, EachEntryCutSceneIsSavedFirstAndPlaysOnce) {
     EXPECT_EQ(w().scene(), "kv_closeup_culvertgrate");
 }
 
+// The arrival at the grate ends in the location scene the player came from: creek 3 in the straight run
+// (above), the outside of the culvert when a quit cut the boat's departure short and the grate is opened
+// from there.
+TEST_F(BoatChainTest, AfterAQuitDuringTheDepartureTheArrivalEndsOutsideTheCulvert) {
+    set({boatUnderKey, fishingLineCut, keyDroppedInBoat, damBlocked});
+    enter("kv_creek3");
+    w().wait(1800 + 1500);  // the boat on its way downstream
+    ASSERT_TRUE(w().is(boatAtCulvert));
+    ASSERT_FALSE(headedFor("kv_closeup_culvertgrate"));
+    relaunch();
+    EXPECT_EQ(w().game->userSettings[lastRoomScene], "kv_creek3");
+    arrive("kv_outsideculvert");
+    enter("kv_closeup_culvertgrate");
+    EXPECT_GT(untilHeadedFor("kv_outsideculvert", 6000), 4000);
+    EXPECT_FALSE(headedFor("kv_creek3"));
+    EXPECT_TRUE(w().is(boatArrivalPlayed));
+}
+
 // The wagon rolls down inside a frame of the hill that stays where it is; the boat leaves its bob group for
 // the departure's own, mid-rock, and goes on rocking as it drifts off.
 TEST_F(BoatChainTest, TheWagonsFrameStaysAndTheLeavingBoatChangesGroupsMidRock) {

@@ -68,11 +68,12 @@ TEST_F(CreekCloseupsTest, BeforeTheBoatComesEveryTapRattlesTheGrate) {
 
 TEST_F(CreekCloseupsTest, TheFirstVisitAfterTheBoatLeftPlaysItsArrivalWithTheBackButtonHidden) {
     set({boatUnderKey, fishingLineCut, keyDroppedInBoat, damBlocked, boatAtCulvert});
+    arrive("kv_outsideculvert");
     enter("kv_closeup_culvertgrate");
     w().wait(1000);
     EXPECT_LT(w().game->hud.backButton->alpha, 0.5f);
     EXPECT_EQ(w().find("images/kv_closeup_culvertgrate_boat1.png")->parent()->alpha, 0);
-    EXPECT_NEAR(untilHeadedFor("kv_creek3", 6000), 4000, 50);
+    EXPECT_NEAR(untilHeadedFor("kv_outsideculvert", 6000), 4000, 50);  // back where the player came from
 }
 
 TEST_F(CreekCloseupsTest, WithTheBoatAtTheGrateTheKeyIsTakenAndThenOpensIt) {

@@ -215,6 +215,39 @@ TEST_F(CreekFarTest, TheTrapIsSetByAnyTapAndBaitedWithTheCookie) {
     EXPECT_EQ(w().scene(), "kv_clearing");
 }
 
+// The running squirrel waits at the clearing's lower edge, mirrored and turned, whenever it is free, not only
+// while it comes for the cookie; caught, it is in the box, and the clearing shows no second one.
+TEST_F(CreekFarTest, TheRunningSquirrelWaitsAtTheEdgeWhileItIsFree) {
+    const auto runner = [this]() -> const platform::Sprite& {
+        for (const auto& child : w().view().children())
+            if (auto* sprite = dynamic_cast<const platform::Sprite*>(child.get());
+                sprite && sprite->sheet->file == "images/kv_imagesheet_squirrel.png")
+                return *sprite;
+        throw std::logic_error("no running squirrel");
+    };
+    const struct {
+        const char* state;
+        std::vector<int> slots;
+        bool shown;
+    } states[] = {
+        {"trap not set", {}, true},
+        {"trap set, not baited", {}, true},
+        {"caught", {boxTrapDown, trapBaited, squirrelCaught}, false},
+        {"caught, the safe blown", {boxTrapDown, trapBaited, squirrelCaught, safeBlownOpen}, false}};
+    for (const auto& each : states) {
+        SCOPED_TRACE(each.state);
+        if (each.state == std::string("trap set, not baited")) w().set(boxTrapDown, false);
+        for (int slot : each.slots) w().set(slot);
+        revisit("kv_clearing");
+        const auto& squirrel = runner();
+        EXPECT_EQ(squirrel.alpha, each.shown ? 1.f : 0.f);
+        EXPECT_EQ(squirrel.x, 900);
+        EXPECT_EQ(squirrel.y, 700);
+        EXPECT_EQ(squirrel.xScale, -1);
+        EXPECT_EQ(squirrel.rotation, 30);
+    }
+}
+
 TEST_F(CreekFarTest, PullingTheStringCatchesTheSquirrelOnlyWhileItEats) {
     // Set but not baited: the box falls on nothing.
     w().set(boxTrapDown, false);

@@ -140,6 +140,18 @@ TEST_F(Creek1Test, CleanUpStopsTheGlintAndTheDrift) {
     EXPECT_EQ(glint->alpha, glintAlpha);
 }
 
+// Leaving while the glint flashes puts it back at rest: it does not stay lit through the fade.
+TEST_F(Creek1Test, AGlintCaughtMidFlashIsPutOutOnLeaving) {
+    arrive("kv_creek1");
+    auto glint = w().find("images/kv_creek1_glint.png");
+    for (int frames = 0; frames < 600 && glint->alpha < 0.4f; ++frames) w().wait(platform::frameMs);
+    ASSERT_GE(glint->alpha, 0.4f);
+    w().tap(480, 610);  // back to the woods
+    ASSERT_EQ(w().scene(), "kv_woods1");
+    w().wait(500);  // mid-fade
+    EXPECT_EQ(glint->alpha, 0);
+}
+
 TEST_F(Creek1Test, TheWaysLeadOnAndBack) {
     const std::pair<platform::Point, const char*> ways[] = {
         {{700, 150}, "kv_creek2"}, {{900, 440}, "kv_lowpath1"}, {{480, 610}, "kv_woods1"}};

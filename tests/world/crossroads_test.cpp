@@ -1,6 +1,8 @@
 // The crossroads in the woods at tunnel grate 2: the grate opened from below on the first climb up pipe 2,
 // the way down once it is open, the locked grate's rattle, and the fire pit's campfire burning in the
 // distance.
+#include <functional>
+
 #include "world/kit/firepit_fire.h"
 #include "world/kit/tunnel_pipe.h"
 #include "world_fixture.h"
@@ -124,6 +126,37 @@ TEST_F(CrossroadsTest, TheDistantFireBurnsSmallAndFarOffAndLeavesAStillBehind) {
     EXPECT_FALSE(particles.isUpdating());
     EXPECT_EQ(particles.particleCount(), 0u);
     EXPECT_FLOAT_EQ(w().alphaOf("images/kv_woods5_fire.jpg"), 0.8f);
+}
+
+// The distant flames are the room's: their tint changes at the room's pace, once over their life, not by
+// the whole change every second (which ended them black).
+TEST_F(CrossroadsTest, TheDistantFlamesChangeColourAsTheRoomsDo) {
+    const auto& flame = firepitRoomFire().types.front().second;
+    const float greenPerMs = (flame.colorStart.g - flame.colorEnd.g) / static_cast<float>(flame.lifeTime);
+    w().set(fireLit);
+    for (const char* scene : {"kv_firepit", "kv_woods5"}) {
+        SCOPED_TRACE(scene);
+        w().enter(scene, "fade");
+        w().wait(1500);
+        // The newest flame, followed for 300 ms of its life.
+        platform::Ptr<platform::DisplayObject> newest;
+        std::function<void(const platform::Group&)> find = [&](const platform::Group& group) {
+            for (const auto& child : group.children()) {
+                if (auto* image = dynamic_cast<const platform::Image*>(child.get());
+                    image && image->file.starts_with("images/flame"))
+                    newest = child;
+                if (auto* inner = dynamic_cast<const platform::Group*>(child.get())) find(*inner);
+            }
+        };
+        find(w().view());
+        ASSERT_NE(newest, nullptr);
+        const float before = newest->tint.g;
+        w().wait(300);
+        ASSERT_FALSE(newest->isRemoved());
+        EXPECT_NEAR((before - newest->tint.g) / 300, greenPerMs, greenPerMs * 0.1f);
+        w().game->director.currentScene()->cleanUp();
+        w().enter("test_creek");
+    }
 }
 
 TEST_F(CrossroadsTest, WithTheFireOutNothingBurnsAndNoStillIsLeft) {

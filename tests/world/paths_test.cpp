@@ -147,6 +147,19 @@ TEST_F(PathsTest, TheStoneClosetIsEmptiedInAnyOrderAndThenNoLongerOpens) {
     EXPECT_EQ(w().scene(), "kv_outsideculvert");
 }
 
+// Seen from outside, what is still in the gazebo stands side by side: vase, boat, porcupine, left to right.
+TEST_F(PathsTest, FromOutsideTheGazebosObjectsStandSideBySide) {
+    rebuild("kv_outsidegazebo");
+    const auto vase = w().find("images/kv_outsidegazebo_vase.png");
+    const auto boat = w().find("images/kv_outsidegazebo_boat.png");
+    const auto porcupine = w().find("images/kv_outsidegazebo_porcupine.png");
+    EXPECT_LT(vase->x, boat->x);
+    EXPECT_LT(boat->x, porcupine->x);
+    EXPECT_EQ(boat->x - vase->x, porcupine->x - boat->x);
+    EXPECT_EQ(vase->y, boat->y);
+    EXPECT_EQ(boat->y, porcupine->y);
+}
+
 TEST_F(PathsTest, TheGazebosThreeObjectsAreTakenInAnyOrderAndThenTheGazeboIsShut) {
     rebuild("kv_outsidegazebo");
     EXPECT_EQ(w().game->userSettings[mapTile], 31);

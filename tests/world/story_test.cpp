@@ -173,4 +173,57 @@ TEST_F(StoryTest, TheFirstConversationEndsAtGenevasHands) {
                 w().system.logged("\"kv_closeup_genevashands1\""));
 }
 
+// A player who taps every 33 ms from the start: each tap that the button takes is one step, so every
+// caption of the sequence shows, in order, for the whole time its step gives it (at least 400 ms fully in:
+// the finale's panning picture gives its caption the shortest).
+struct TappedSequence {
+    std::string scene;
+    std::vector<int> captions;
+    friend void PrintTo(const TappedSequence& sequence, std::ostream* out) { *out << sequence.scene; }
+};
+
+class TappedStoryTest : public WorldTest, public ::testing::WithParamInterface<TappedSequence> {
+  protected:
+    platform::Text* caption() {
+        for (const auto& child : w().view().children())
+            if (auto* text = dynamic_cast<platform::Text*>(child.get());
+                text && text->tint.b == 1 && text->tint.r == 0)
+                return text;
+        return nullptr;
+    }
+};
+
+TEST_P(TappedStoryTest, EveryCaptionShowsInOrderForItsFullTime) {
+    const auto& sequence = GetParam();
+    w().enter(sequence.scene);
+    std::vector<std::pair<std::string, double>> shown;  // each caption fully in, and for how long
+    for (int taps = 0; w().scene() == sequence.scene && taps < 5000; ++taps) {
+        const auto* band = caption();
+        ASSERT_NE(band, nullptr);
+        if (band->alpha >= 0.999f) {
+            if (shown.empty() || shown.back().first != band->text()) shown.emplace_back(band->text(), 0);
+            shown.back().second += 2 * platform::frameMs;
+        }
+        w().tap(480, 570 + w().game->yShift);
+    }
+    EXPECT_NE(w().scene(), sequence.scene) << "the sequence did not end";
+    std::vector<std::string> expected;
+    for (int n : sequence.captions) expected.push_back(w().message(n));
+    std::vector<std::string> texts;
+    for (const auto& [text, ms] : shown) {
+        texts.push_back(text);
+        EXPECT_GE(ms, 390) << text;
+    }
+    EXPECT_EQ(texts, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StorySequences, TappedStoryTest,
+    ::testing::Values(TappedSequence{"kv_intro", {178, 179, 180}},
+                      TappedSequence{"kv_closeup_geneva1", {161, 162, 163, 164, 165, 166, 167, 168, 169}},
+                      TappedSequence{"kv_closeup_geneva2", {182, 183, 184, 185}},
+                      TappedSequence{"kv_closeup_geneva3", {194, 195, 196, 199, 200, 201}},
+                      TappedSequence{"kv_finale", {202, 203, 204, 205, 206, 207, 208}}),
+    [](const auto& info) { return info.param.scene; });
+
 }  // namespace creek::test

@@ -66,10 +66,10 @@ TEST_F(StumpAndMapleTest, TheCreekByTheCrossroadsFillsTheVase) {
     w().enter("kv_woods7", "fade");
     EXPECT_TRUE(w().playing("kv_sfx_creek"));
     w().select(repairedVase);
-    w().tap(238, 340);  // still held: the water has not started
+    w().tap(550, 400);  // still held: the water has not started
     EXPECT_TRUE(w().holds(repairedVase));
     w().wait(500);
-    w().tap(238, 340);
+    w().tap(550, 400);  // between the two paths
     EXPECT_TRUE(w().holds(vaseOfWater));
     EXPECT_TRUE(w().is(vaseHoldsWater));
     EXPECT_EQ(w().game->userSettings[mapTile], 56);

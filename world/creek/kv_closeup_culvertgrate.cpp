@@ -103,7 +103,9 @@ class KvCloseupCulvertgrate : public KitScene {
         });
     }
 
-    // The boat drifts in towards the viewer and comes to rest against the grate; then back to the creek.
+    // The boat drifts in towards the viewer and comes to rest against the grate; then back to the location
+    // scene the player came from: creek 3 right after the departure, the outside of the culvert when the
+    // departure was cut short by a quit and the grate is opened from there.
     void arrive(const Done& done) {
         boat_->x = 300;
         boat_->y = 400;
@@ -120,7 +122,7 @@ class KvCloseupCulvertgrate : public KitScene {
                     jostle();
                     kit.after(2000, [this, done] {
                         done();
-                        kit.goTo("kv_creek3");
+                        kit.goTo(game.userSettings[lastRoomScene].text());
                     });
                 }});
     }

@@ -67,7 +67,11 @@ class KvCreek1 : public KitScene {
         kit.exit(Skewed{{600, 200, {1100, 440}}, {.x1 = 40, .y4 = -80}}, "kv_lowpath1");
         kit.backStrip("kv_woods1");
 
-        if (capHere) kit.idleLoop([this](IdleLoop& loop) { glint(loop); });
+        if (capHere) {
+            kit.idleLoop([this](IdleLoop& loop) { glint(loop); });
+            // Stopped mid-flash, the glint would stay lit through the fade out: back at rest, unseen.
+            kit.onCleanUp([this] { glint_->alpha = 0; });
+        }
         if (swanGone) drift();
         for (auto& water : water_) water.startAfter(1500);
         kit.loopSound("kv_sfx_creek", 0.2);

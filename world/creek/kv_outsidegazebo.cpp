@@ -9,11 +9,11 @@ class KvOutsidegazebo : public KitScene {
     using KitScene::KitScene;
 
   private:
-    // The small pictures sit where the tracker's zoom view of this tile draws them (its offsets from the
-    // centre (-277, 72) and (-192, 72)); the boat's and the porcupine's art share one place. The gazebo's
-    // spot (680 x 550) covers them at the left, the path's (550 x 550) the rest of the view up to its right
-    // edge; the two meet at x 410 and stand on the bottom strip.
-    static constexpr std::array<Pos, 3> smallAt{{{203, 392}, {288, 392}, {288, 392}}};
+    // The small pictures stand side by side from left to right, vase, boat, porcupine, a step of 85 apart
+    // from where the tracker's zoom view of this tile puts the first two (its offsets from the centre (-277,
+    // 72) and (-192, 72)). The gazebo's spot (680 x 550) covers them at the left, the path's (550 x 550) the
+    // rest of the view up to its right edge; the two meet at x 410 and stand on the bottom strip.
+    static constexpr std::array<Pos, 3> smallAt{{{203, 392}, {288, 392}, {373, 392}}};
     static constexpr Box gazebo{680, 550, {70, 265}};
     static constexpr Box path{550, 550, {685, 265}};
 

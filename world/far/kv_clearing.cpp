@@ -53,7 +53,8 @@ class KvClearing : public KitScene {
         running_->y = squirrelFrom.y;
         running_->xScale = -1;
         running_->rotation = 30;
-        running_->alpha = eats ? 1.f : 0.f;  // only the baited trap brings it out
+        // Drawn waiting at the edge of the clearing while it is free; once caught it is in the box.
+        running_->alpha = kit.is(squirrelCaught) ? 0.f : 1.f;
         kit.overlay("images/kv_clearing_upturnedbox.png", {780, 370}, blown);
 
         kit.spot(Skewed{boxSpot, {.x2 = -100}}, [this] { tapBox(); });

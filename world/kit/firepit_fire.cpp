@@ -91,12 +91,8 @@ ParticleTable firepitWaxBubbles() {
 
 void distantFirepitFire(ParticleEffect& fire, const FarAway& view) {
     auto table = firepitRoomFire();
-    // Seen from afar the flames have always burnt darker than in the room: their tint falls by
-    // (0.19, 0.39, 0.5) every second of their six-second life rather than once over it, so they end black.
-    auto& far = table.types.front().second;
-    const auto seconds = static_cast<float>(far.lifeTime / 1000);
-    far.colorEnd = {1 + -0.19f * seconds, 1 + -0.39f * seconds, 1 + -0.5f * seconds, 1};
-    far.emissionRadius = 0;  // drawn from a point either way
+    // The room's flames, colour change and all: they redden as they do in the room, once over their life.
+    table.types.front().second.emissionRadius = 0;  // drawn from a point either way
     fire.play(table);
     fire.layer->xScale = fire.layer->yScale = view.scale;
     fire.layer->x = view.at.x;

@@ -90,6 +90,11 @@ bool StorySequence::labelShown() const { return captionNeeded(kit_.game, *button
 
 void StorySequence::tap() {
     kit_.game.playSFX("sfx_button");
+    // One tap is one step: the button's fade-in still under way would write its alpha back above the
+    // threshold for a few frames and let a second tap through, so it ends here with the button hidden.
+    auto& motion = kit_.game.engine.motion;
+    motion.cancel(button.get());
+    motion.cancel(label.get());
     button->alpha = 0;
     over->alpha = 1;
     if (step_ == options_.lastStep) {
