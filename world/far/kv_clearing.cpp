@@ -56,15 +56,15 @@ class KvClearing : public KitScene {
         running_->alpha = eats ? 1.f : 0.f;  // only the baited trap brings it out
         kit.overlay("images/kv_clearing_upturnedbox.png", {780, 370}, blown);
 
-        kit.spot(Skewed{boxSpot, {.x2 = -100}}, [this] { tapBox(); });
-        kit.spot(Skewed{{350, 430, {420, 320}}, {.x3 = -100}}, [this] {
+        kit.spot("the box trap", Skewed{boxSpot, {.x2 = -100}}, [this] { tapBox(); });
+        kit.spot("the box trap's string", Skewed{{350, 430, {420, 320}}, {.x3 = -100}}, [this] {
             if (this->kit.is(boxTrapDown)) return false;
             pullString();
             return true;
         });
-        kit.spot(Box{350, 430, {70, 120}},
+        kit.spot("to the safe", Box{350, 430, {70, 120}},
                  [this] { leave(this->kit.is(safeBlownOpen) ? "kv_safe2" : "kv_safe1"); });
-        kit.spot(backStripBox, [this] { leave("kv_abovecreek1"); });
+        kit.spot("back to above the creek 1", backStripBox, [this] { leave("kv_abovecreek1"); });
 
         if (eats) arrive();
         if (down && kit.is(squirrelCaught) && !blown) caughtLoop();

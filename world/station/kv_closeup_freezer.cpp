@@ -27,12 +27,12 @@ class KvCloseupFreezer : public KitScene {
         SceneKit::anchor(*key_, 0.5f, 0, {283, 103});
 
         // Taken wherever the half is not under the shut panel.
-        kit.takeSpot(kit.shape(Box{568, 726, {196, 320}}),
+        kit.takeSpot(kit.shape("brass key", Box{568, 726, {196, 320}}),
                      {.slot = brassKeyTaken, .item = brassKey, .line = 83, .hide = key_, .then = [this] {
                           for (const auto& part : {key_, shadow_}) game.engine.motion.cancel(part.get());
                           shadow_->alpha = string_->alpha = 0;
                       }});
-        kit.takeSpot(kit.shape(Box{568, 726, {764, 320}}),
+        kit.takeSpot(kit.shape("high-speed film", Box{568, 726, {764, 320}}),
                      {.slot = freezerFilmTaken, .item = highSpeedFilm, .line = 80, .hide = film});
         auto panelFrame = kit.maskedGroup("images/kv_closeup_freezer_panelgroupmask.jpg");
         panel_ = kit.overlay("images/kv_closeup_freezer_panel.jpg", {480, 365}, panelShut, Size{992, 510},
@@ -40,7 +40,7 @@ class KvCloseupFreezer : public KitScene {
         // The shut panel takes every touch on it, in every phase; it takes none once it has gone before the
         // visit.
         if (panelShut) {
-            kit.spot(
+            kit.spot("the shut panel",
                 panel_,
                 [this, &kit] {
                     if (!kit.is(freezerPanelOpened)) {

@@ -28,7 +28,7 @@ class KvOutsidemechanics : public KitScene {
         flickering_ = kit.overlay(lampImage(7), lampsAt[6], false);
 
         // The touch that slides onto the generator, or ends there, opens it as well.
-        kit.spot(
+        kit.spot("the generator",
             generatorSpot,
             [&kit] {
                 if (kit.is(generatorRunning)) return false;
