@@ -43,7 +43,8 @@ class MainMenu : public FrontScreen {
         social_[1] = art(root(), "images/twitter_btn.png", {160, 557}, socialStandIn);
         cover_ = blackRect(root(), sceneCentre, {1456, 736}, 0);
 
-        onPress(started ? "continue" : "start", first_, true, [this, started] { started ? resume() : startSequence(); });
+        onPress(started ? "continue" : "start", first_, true,
+                [this, started] { started ? resume() : startSequence(); });
         onPress("instructions", instructions_, false, [this] {
             cleanUp();
             game.currentInstructionsPage = 1;

@@ -76,7 +76,8 @@ class Options : public FrontScreen {
                 openPopUp();
             },
             [this] { return popUp_ == PopUp::hidden; });
-        onTap("language", language, [this, lit = language.get()] { exitVia(*lit, "selectlanguage", "slideRight"); });
+        onTap("language", language,
+              [this, lit = language.get()] { exitVia(*lit, "selectlanguage", "slideRight"); });
         onTap("credits", credits, [this, lit = credits.get()] { exitVia(*lit, "credits2", "fade"); });
 
         // While the pop-up is up, the dimmer takes every touch meant for what lies beneath it.
@@ -172,7 +173,8 @@ class Options : public FrontScreen {
         fittedLabel(group, std::string(game.uitext[17]), {-200, 72}, rooms::resetButton, black);
         fittedLabel(group, std::string(game.uitext[16]), {214, 72}, rooms::resetButton, black);
         onTap(
-            "cancel", cancel_, [this] { closePopUp(cancel_, false); }, [this] { return popUp_ == PopUp::open; });
+            "cancel", cancel_, [this] { closePopUp(cancel_, false); },
+            [this] { return popUp_ == PopUp::open; });
         onTap(
             "reset", ok_, [this] { closePopUp(ok_, true); }, [this] { return popUp_ == PopUp::open; });
     }

@@ -117,8 +117,8 @@ bool overlap(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-std::vector<std::optional<Point>> placeLabels(const std::vector<Hotspot>& spots, const std::vector<Size>& tabs,
-                                              Size frame) {
+std::vector<std::optional<Point>> placeLabels(const std::vector<Hotspot>& spots,
+                                              const std::vector<Size>& tabs, Size frame) {
     constexpr float inset = 3;  // from the spot's corner
     constexpr int steps = 8;    // tried positions across and down the spot's part on the frame
     std::vector<std::optional<Point>> placed(spots.size());
@@ -147,7 +147,8 @@ std::vector<std::optional<Point>> placeLabels(const std::vector<Hotspot>& spots,
                 if (std::any_of(taken.begin(), taken.end(), [&](const Bounds& t) { return overlap(at, t); }))
                     continue;
                 if (!clearOfTabs) clearOfTabs = p;
-                if (std::none_of(covers.begin(), covers.end(), [&](const Bounds& c) { return overlap(at, c); }))
+                if (std::none_of(covers.begin(), covers.end(),
+                                 [&](const Bounds& c) { return overlap(at, c); }))
                     clearOfAll = p;
             }
         }

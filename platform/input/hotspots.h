@@ -28,7 +28,7 @@ std::vector<Hotspot> listHotspots(Group& root);
 // where it can: clear of the tabs of the spots above it and of what those spots cover (a scene's way out
 // under the satchel bar is named beside the bar), else clear of the tabs alone, else at the spot's
 // top-left corner.
-std::vector<std::optional<Point>> placeLabels(const std::vector<Hotspot>& spots, const std::vector<Size>& tabs,
-                                              Size frame);
+std::vector<std::optional<Point>> placeLabels(const std::vector<Hotspot>& spots,
+                                              const std::vector<Size>& tabs, Size frame);
 
 }  // namespace platform

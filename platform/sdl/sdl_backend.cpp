@@ -25,8 +25,8 @@ std::string sizeText(Size size) {
 }  // namespace
 
 PictureTooLarge::PictureTooLarge(Size asked, Size largest)
-    : std::runtime_error("a picture of " + sizeText(asked) + " is larger than this renderer can draw: at most " +
-                         sizeText(largest)),
+    : std::runtime_error("a picture of " + sizeText(asked) +
+                         " is larger than this renderer can draw: at most " + sizeText(largest)),
       largest(largest) {}
 
 SDL_FRect fitRect(Size output, Size picture) {
@@ -119,8 +119,8 @@ void SdlBackend::keepFrameOnScreen() {
         h = static_cast<int>(fit.h);
         SDL_SetWindowSize(window_, w, h);
     }
-    const bool inside = x - left >= usable_.x && y - top >= usable_.y && x + w + right <= usable_.x + usable_.w &&
-                        y + h + bottom <= usable_.y + usable_.h;
+    const bool inside = x - left >= usable_.x && y - top >= usable_.y &&
+                        x + w + right <= usable_.x + usable_.w && y + h + bottom <= usable_.y + usable_.h;
     if (!inside)
         SDL_SetWindowPosition(window_, usable_.x + left + (roomW - w) / 2, usable_.y + top + (roomH - h) / 2);
 }

@@ -103,12 +103,12 @@ TEST(HotspotLabels, AreDrawnWhereTheyCanBeSeen) {
     };
     const Size frame{1000, 600}, tab{80, 20};
     const std::vector<Hotspot> spots = {
-        spot(0, 500, 200, 600),     // a control at the bottom left, above the rest
-        spot(-300, 480, 1300, 700), // the scene's back strip, under it and past the frame on three sides
-        spot(400, -50, 700, 300),   // past the top edge
-        spot(400, 100, 600, 200),   // below the one before, with a corner inside it
-        spot(400, 100, 500, 150),   // the same corner again, below both
-        spot(1100, 0, 1200, 100),   // parked off the frame
+        spot(0, 500, 200, 600),      // a control at the bottom left, above the rest
+        spot(-300, 480, 1300, 700),  // the scene's back strip, under it and past the frame on three sides
+        spot(400, -50, 700, 300),    // past the top edge
+        spot(400, 100, 600, 200),    // below the one before, with a corner inside it
+        spot(400, 100, 500, 150),    // the same corner again, below both
+        spot(1100, 0, 1200, 100),    // parked off the frame
     };
     const auto at = placeLabels(spots, std::vector<Size>(spots.size(), tab), frame);
     ASSERT_EQ(at.size(), spots.size());
@@ -117,7 +117,8 @@ TEST(HotspotLabels, AreDrawnWhereTheyCanBeSeen) {
     for (std::size_t i = 0; i < 5; ++i) {
         ASSERT_TRUE(at[i]) << i;
         const Bounds box{at[i]->x, at[i]->y, at[i]->x + tab.width, at[i]->y + tab.height};
-        EXPECT_TRUE(box.xMin >= 0 && box.yMin >= 0 && box.xMax <= frame.width && box.yMax <= frame.height) << i;
+        EXPECT_TRUE(box.xMin >= 0 && box.yMin >= 0 && box.xMax <= frame.width && box.yMax <= frame.height)
+            << i;
         for (const Bounds& other : boxes)
             EXPECT_FALSE(box.xMin < other.xMax && other.xMin < box.xMax && box.yMin < other.yMax &&
                          other.yMin < box.yMax)

@@ -1,6 +1,6 @@
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -207,7 +207,6 @@ TEST(Window, TheFirstFrameShowsItsPictures) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
-
 namespace {
 
 // A display of its own, 1920 x 1080, with a window manager on it; skipped where Xvfb or openbox is missing.
@@ -221,8 +220,8 @@ class ManagedDisplay {
         if (xvfb_ == 0) {
             close(ready[0]);
             const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(ready[1]);
@@ -273,8 +272,8 @@ TEST(Window, UnderAWindowManagerTheFrameStaysOnTheScreen) {
     ManagedDisplay display;
     if (!display.managed()) GTEST_SKIP() << "no Xvfb with openbox here";
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    for (std::optional<Size> asked : {std::optional<Size>{}, std::optional<Size>{{1920, 1080}},
-                                      std::optional<Size>{{3840, 2160}}}) {
+    for (std::optional<Size> asked :
+         {std::optional<Size>{}, std::optional<Size>{{1920, 1080}}, std::optional<Size>{{3840, 2160}}}) {
         SCOPED_TRACE(asked ? std::to_string(int(asked->width)) + "x" + std::to_string(int(asked->height))
                            : std::string("the default size"));
         auto owned = ignoringLibraryLeaks([&] {
@@ -319,14 +318,18 @@ TEST(Window, APictureLargerThanTheRendererCanDrawIsRefused) {
             SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{100000, 60000}, .audio = false});
     });
     try {
-        ignoringLibraryLeaks([&] { owned->renderer(); return 0; });
+        ignoringLibraryLeaks([&] {
+            owned->renderer();
+            return 0;
+        });
         GTEST_SKIP() << "this renderer tells no largest texture";
     } catch (const PictureTooLarge& refused) {
         EXPECT_GT(refused.largest.width, 0);
         EXPECT_LT(refused.largest.width, 100000);
-        const std::string largest = std::to_string(int(refused.largest.width)) + "x" +
-                                    std::to_string(int(refused.largest.height));
-        EXPECT_NE(std::string(refused.what()).find("at most " + largest), std::string::npos) << refused.what();
+        const std::string largest =
+            std::to_string(int(refused.largest.width)) + "x" + std::to_string(int(refused.largest.height));
+        EXPECT_NE(std::string(refused.what()).find("at most " + largest), std::string::npos)
+            << refused.what();
     }
     owned.reset();
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
@@ -336,7 +339,8 @@ TEST(Window, APictureLargerThanTheRendererCanDrawIsRefused) {
 // as opened.
 TEST(Links, WithoutABrowserTheConsoleNamesTheAddress) {
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    const auto empty = std::filesystem::temp_directory_path() / ("creek_no_browser_" + std::to_string(getpid()));
+    const auto empty =
+        std::filesystem::temp_directory_path() / ("creek_no_browser_" + std::to_string(getpid()));
     std::filesystem::create_directories(empty);
     setenv("PATH", empty.c_str(), 1);
     SdlSystem system({.documentsDir = empty, .supportedLanguages = {"en"}});

@@ -246,8 +246,7 @@ TEST_F(KitTest, HotspotsOfAScene) {
             EXPECT_TRUE(spot["onScreen"]);
         }
     }
-    for (const char* name :
-         {"to creek 1", "back to the stairs", "look at the tunnel hatch", "water"})
+    for (const char* name : {"to creek 1", "back to the stairs", "look at the tunnel hatch", "water"})
         EXPECT_EQ(names.count(name), 1u) << name;
     EXPECT_EQ(names.count("to the gazebo"), 2u);  // the path and the slanted way past the trees
 

@@ -26,8 +26,8 @@ TEST_P(SpotNames, EverySpotOfEverySceneHasAName) {
         for (const auto& spot : platform::listHotspots(*w().game->engine.stage)) {
             const auto& b = spot.bounds;
             EXPECT_FALSE(spot.name.empty() || std::regex_search(spot.name, code))
-                << scene << ": \"" << spot.name << "\" at " << b.xMin << "," << b.yMin << " - " << b.xMax << ","
-                << b.yMax;
+                << scene << ": \"" << spot.name << "\" at " << b.xMin << "," << b.yMin << " - " << b.xMax
+                << "," << b.yMax;
         }
     }
 }

@@ -56,8 +56,8 @@ class KvOutsidehermit : public KitScene {
                                hermitSpot.centre);
             return true;
         });
-        kit.spot("the sign",
-            middleSpot, [this] { game.popText(144); }, Phases::all);
+        kit.spot(
+            "the sign", middleSpot, [this] { game.popText(144); }, Phases::all);
 
         if (offersToySoldiers(game)) {
             auto done = kit.hold();

@@ -180,8 +180,8 @@ class SceneKit {
     static void anchor(platform::DisplayObject& obj, float anchorX, float anchorY, Pos at);
 
     // ---- Hotspots: invisible, hit-testable, above the art added before them. Each says in words what it is
-    // (the hotspot view and `hotspots` list it by that name); a full-screen spot of a close-up is its subject,
-    // named after the close-up when no name is given.
+    // (the hotspot view and `hotspots` list it by that name); a full-screen spot of a close-up is its
+    // subject, named after the close-up when no name is given.
 
     platform::Ptr<platform::DisplayObject> spot(std::string name, const Box& shape, Tap tap,
                                                 Phases phases = Phases::began);
@@ -189,12 +189,14 @@ class SceneKit {
                                                 Phases phases = Phases::began);
     platform::Ptr<platform::DisplayObject> spot(std::string name, const FullScreen& shape, Tap tap,
                                                 Phases phases = Phases::began);
-    platform::Ptr<platform::DisplayObject> spot(const FullScreen& shape, Tap tap, Phases phases = Phases::began);
+    platform::Ptr<platform::DisplayObject> spot(const FullScreen& shape, Tap tap,
+                                                Phases phases = Phases::began);
     platform::Ptr<platform::DisplayObject> spot(std::string name, const MaskedImage& shape, Tap tap,
                                                 Phases phases = Phases::began);
     // A shape made elsewhere (a hidden state image made touchable) answers touches.
-    platform::Ptr<platform::DisplayObject> spot(std::string name, const platform::Ptr<platform::DisplayObject>& shape,
-                                                Tap tap, Phases phases = Phases::began);
+    platform::Ptr<platform::DisplayObject> spot(std::string name,
+                                                const platform::Ptr<platform::DisplayObject>& shape, Tap tap,
+                                                Phases phases = Phases::began);
     // The bare shapes, for spots whose handler is given later (water sources, take and use spots).
     platform::Ptr<platform::DisplayObject> shape(std::string name, const Box& shape);
     platform::Ptr<platform::DisplayObject> shape(std::string name, const Skewed& shape);
@@ -321,7 +323,8 @@ class SceneKit {
     struct HoldState;
     static Pos centreOf(const Box& box) { return box.centre; }
     static Pos centreOf(const Skewed& skewed) { return skewed.box.centre; }
-    platform::Ptr<platform::DisplayObject> hotspot(platform::Ptr<platform::DisplayObject> obj, std::string name);
+    platform::Ptr<platform::DisplayObject> hotspot(platform::Ptr<platform::DisplayObject> obj,
+                                                   std::string name);
     void listen(platform::DisplayObject& obj, Tap tap, Phases phases);
 
     std::vector<std::shared_ptr<HoldState>> holds_;

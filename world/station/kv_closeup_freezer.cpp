@@ -40,8 +40,8 @@ class KvCloseupFreezer : public KitScene {
         // The shut panel takes every touch on it, in every phase; it takes none once it has gone before the
         // visit.
         if (panelShut) {
-            kit.spot("the shut panel",
-                panel_,
+            kit.spot(
+                "the shut panel", panel_,
                 [this, &kit] {
                     if (!kit.is(freezerPanelOpened)) {
                         kit.set(freezerPanelOpened);

@@ -28,8 +28,8 @@ class KvOutsidemechanics : public KitScene {
         flickering_ = kit.overlay(lampImage(7), lampsAt[6], false);
 
         // The touch that slides onto the generator, or ends there, opens it as well.
-        kit.spot("the generator",
-            generatorSpot,
+        kit.spot(
+            "the generator", generatorSpot,
             [&kit] {
                 if (kit.is(generatorRunning)) return false;
                 kit.zoomInto("kv_closeup_generator", generatorSpot.centre);
