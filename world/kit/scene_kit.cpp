@@ -208,9 +208,14 @@ void SceneKit::take(const Take& t) {
     if (t.then) t.then();
 }
 
+std::string SceneKit::takeName(int item, bool taken) const {
+    const std::string name(displayName(game.invnames[item]));
+    return taken ? name + " (taken)" : "take " + name;
+}
+
 Ptr<DisplayObject> SceneKit::takeSpot(const Ptr<DisplayObject>& obj, Take t) {
     const std::string item(displayName(game.invnames[t.item]));
-    obj->name = "take " + item;
+    obj->name = takeName(t.item, is(t.slot));
     // Without the art, the spot's placeholder says what can be taken there until it is: the emptied-spot art
     // while it waits hidden, the item's own art while it is shown.
     if (auto* emptied = dynamic_cast<platform::Image*>(t.show.get())) emptied->waitingLabel = item;
@@ -218,14 +223,11 @@ Ptr<DisplayObject> SceneKit::takeSpot(const Ptr<DisplayObject>& obj, Take t) {
         own->placeholderLabel = item;
     // Once the item is taken the spot offers nothing more: it stops listening, and touches go on to what lies
     // beneath, as they would through a listener that passes them on.
-    if (is(t.slot)) {
-        obj->name = item + " (taken)";
-        return obj;
-    }
-    return spot({}, obj, [this, t = std::move(t), spent = platform::Ref<DisplayObject>(obj), item] {
+    if (is(t.slot)) return obj;
+    return spot({}, obj, [this, t = std::move(t), spent = platform::Ref<DisplayObject>(obj)] {
         if (is(t.slot)) return false;
         if (auto taken = spent.lock()) {
-            taken->name = item + " (taken)";
+            taken->name = takeName(t.item, true);
             taken->clearTouchListener();  // the input calls a copy of the listener: this one may go
         }
         take(t);

@@ -259,6 +259,8 @@ class SceneKit {
     void solveHint(int hint);
 
     void take(const Take& take);
+    // A take spot's name as its state has it: "take can of cat food", then "can of cat food (taken)".
+    std::string takeName(int item, bool taken) const;
     // Takes while the slot is false; afterwards it ignores every touch and passes it on.
     platform::Ptr<platform::DisplayObject> takeSpot(const platform::Ptr<platform::DisplayObject>& spot,
                                                     Take take);

@@ -26,9 +26,12 @@ class KvInsiderangeroffice : public KitScene {
                     kit.is(filmInPhotoMachine) && !kit.is(photographsTaken));
 
         // Taking the bow lets the touch on to whatever lies beneath.
-        kit.spot("take broken bow and arrow", bowSpot, [&kit, bow] {
-            if (!kit.is(bowTaken))
+        auto bowTake = kit.shape(kit.takeName(brokenBowAndArrow, kit.is(bowTaken)), bowSpot);
+        kit.spot({}, bowTake, [&kit, bow, spot = platform::Ref<platform::DisplayObject>(bowTake)] {
+            if (!kit.is(bowTaken)) {
                 kit.take({.slot = bowTaken, .item = brokenBowAndArrow, .line = 25, .hide = bow});
+                if (auto taken = spot.lock()) taken->name = kit.takeName(brokenBowAndArrow, true);
+            }
             return false;
         });
         kit.closeUpSpotUntil(guideSpot, "kv_closeup_mushroombook", fieldGuideTaken);
