@@ -136,7 +136,7 @@ void Hints::showHint() {
     // Of one size in every language, however long the label.
     auto area = display.newRect(group, 480, 520, 550, 140);
     area->alpha = 0;
-    buttonArea = kit.spot(area, [this] { showSolution(); });
+    buttonArea = kit.spot("show the solution", area, [this] { showSolution(); });
 
     if (entry.number == 1) {
         picture = display.newImageRect(group, "images/hint_" + std::to_string(hint) + ".jpg", 860, 530);

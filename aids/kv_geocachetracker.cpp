@@ -179,7 +179,7 @@ void KvGeocacheTracker::build(SceneKit& kit) {
     mapView = kit.group(screen.get());
     mapPicture = kit.image("images/kv_geocachetracker_bg1.jpg", sceneCentre, sceneArtSize, mapView.get());
     cacheDot = kit.image("images/kv_geocachetracker_cachedot.png", {736, 235}, {}, mapView.get());
-    kit.spot(tapCircle(game, mapView.get(), {736, 235}, 60), [this] {
+    kit.spot("the geocache's dot", tapCircle(game, mapView.get(), {736, 235}, 60), [this] {
         if (mapView->alpha == 1) game.popText(147);
         return false;
     });
@@ -190,7 +190,7 @@ void KvGeocacheTracker::build(SceneKit& kit) {
     positionDot = kit.image("images/mapdot.png", {}, {}, miniMap.get());
     placeOnTile(*positionDot, *ring, cellCentre(tile_, miniMapCell));
     // The position dot's text is the one tap of the screen that goes no further.
-    kit.spot(tapCircle(game, miniMap.get(), {positionDot->x, positionDot->y}, 60), [this] {
+    kit.spot("where you are", tapCircle(game, miniMap.get(), {positionDot->x, positionDot->y}, 60), [this] {
         if (mapView->alpha == 1) game.popText(146);
     });
 
@@ -212,11 +212,11 @@ void KvGeocacheTracker::build(SceneKit& kit) {
     scanLine =
         additive(kit.image("images/kv_geocachetracker_line.png", {480, -320}, Size{1440, 184}, lines.get()));
 
-    kit.spot(Box{200, 200, {812, 519}}, [this] {
+    kit.spot("zoom in or out", Box{200, 200, {812, 519}}, [this] {
         zoomInButton->alpha == 1 ? zoomIn() : zoomOut();
         return false;
     });
-    kit.spot(tapCircle(game, view.get(), {70, 320}, 140), [this] {
+    kit.spot("the caches nearby", tapCircle(game, view.get(), {70, 320}, 140), [this] {
         if (cacheDots->alpha == 1) game.popText(145);
         return false;
     });

@@ -33,7 +33,7 @@ void Map::build(SceneKit& kit) {
     kit.rect({sceneArtSize.width, sceneArtSize.height, sceneCentre}, {0, 0, 0, 1}, 1);
 
     layer = display.newGroup();
-    layer->name = "mapLayer";
+    layer->name = "the map (drag it)";
     int minColumn = std::numeric_limits<int>::max(), maxColumn = std::numeric_limits<int>::min();
     int minRow = minColumn, maxRow = maxColumn;
     for (const int tile : game.unlockedMapLocations) {

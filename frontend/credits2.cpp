@@ -26,7 +26,7 @@ class Credits2 : public FrontScreen {
                        {480, 580 + yShift()}, {260, 80});
         captionBeside(group, back_, 5, 560 + yShift());
 
-        onTap(back_.up, [this] {
+        onTap("back", back_.up, [this] {
             game.playSFX("sfx_button");
             back_.over->alpha = 1;
             leave("options", "slideRight");

@@ -95,8 +95,9 @@ platform::Ptr<platform::Text> FrontScreen::captionBeside(platform::Group* parent
     return translatedCaption(parent, button, ui, {right + 5, top}, size);
 }
 
-void FrontScreen::onTap(const platform::Ptr<platform::DisplayObject>& target, std::function<void()> tap,
-                        std::function<bool()> when) {
+void FrontScreen::onTap(const std::string& name, const platform::Ptr<platform::DisplayObject>& target,
+                        std::function<void()> tap, std::function<bool()> when) {
+    target->name = name;
     target->setTouchListener(
         [this, tap = std::move(tap), when = std::move(when)](const platform::TouchEvent& e) {
             if (e.phase == platform::TouchPhase::began && game.busy == 0 && (!when || when())) tap();

@@ -77,9 +77,10 @@ class FrontScreen : public Scene {
     platform::Ptr<platform::Text> captionBeside(platform::Group* parent, const Button& button, int ui,
                                                 float top, float size = 30);
 
-    // A handler for the touch phase "began" while busy is 0 (and `when`, if given); the touch is handled.
-    void onTap(const platform::Ptr<platform::DisplayObject>& target, std::function<void()> tap,
-               std::function<bool()> when = {});
+    // A handler for the touch phase "began" while busy is 0 (and `when`, if given); the touch is handled. The
+    // target takes the name, the button's words in the hotspot view.
+    void onTap(const std::string& name, const platform::Ptr<platform::DisplayObject>& target,
+               std::function<void()> tap, std::function<bool()> when = {});
     // A mouse listener on desktop builds, removed by cleanUp(); the point is in device pixels.
     void trackHover(std::function<void(Point device)> hover);
 

@@ -40,7 +40,7 @@ class Hqg : public FrontScreen {
                             })),
         };
 
-        onTap(fader_, [this] {
+        onTap("go on", fader_, [this] {
             ++game.busy;
             for (auto id : skippable_) game.engine.motion.cancel(id);
             game.engine.motion.to(fader_, {{Prop::alpha, 1}}, tween(500, 0, Ease::linear, [this] {

@@ -43,19 +43,20 @@ class MainMenu : public FrontScreen {
         social_[1] = art(root(), "images/twitter_btn.png", {160, 557}, socialStandIn);
         cover_ = blackRect(root(), sceneCentre, {1456, 736}, 0);
 
-        onPress(first_, true, [this, started] { started ? resume() : startSequence(); });
-        onPress(instructions_, false, [this] {
+        onPress(started ? "continue" : "start", first_, true,
+                [this, started] { started ? resume() : startSequence(); });
+        onPress("instructions", instructions_, false, [this] {
             cleanUp();
             game.currentInstructionsPage = 1;
             game.isInstructions = true;
             game.director.changeScene("instructions_page1", "fadetocolor");
             game.hud.changeHUDfromGameToJournal();
         });
-        onPress(otherGames_, false, [this] { leave("othergames", "slideRight"); });
-        onPress(options_, true, [this] { leave("options", "slideDown"); });
+        onPress("other games", otherGames_, false, [this] { leave("othergames", "slideRight"); });
+        onPress("options", options_, true, [this] { leave("options", "slideDown"); });
         for (std::size_t i = 0; i < social_.size(); ++i) {
             onTap(
-                social_[i],
+                i == 0 ? "Facebook" : "Twitter", social_[i],
                 [this, i] {
                     game.playSFX("sfx_button");
                     game.engine.system.openURL(std::string(socialLinks[i]));
@@ -108,9 +109,9 @@ class MainMenu : public FrontScreen {
 
     // A menu button answers only at rest; a tap shows its over art (Start, Continue and Options also hide the
     // up art), then does its work.
-    void onPress(MenuButton& b, bool hideUp, std::function<void()> then) {
+    void onPress(const std::string& name, MenuButton& b, bool hideUp, std::function<void()> then) {
         onTap(
-            b.art.up,
+            name, b.art.up,
             [this, &b, hideUp, then = std::move(then)] {
                 game.playSFX("sfx_button");
                 b.art.over->alpha = 1;

@@ -55,7 +55,7 @@ class Options : public FrontScreen {
         auto mainMenu = button(group, "images/mainmenu_btn.png", "images/mainmenu_btn_over.png",
                                {480, 580 + yShift()}, {428, 60});
         translatedCaption(group, mainMenu, 15, {699, 560 + yShift()}, labelSize_);
-        onTap(mainMenu.up, [this, over = mainMenu.over] {
+        onTap("main menu", mainMenu.up, [this, over = mainMenu.over] {
             game.playSFX("sfx_button");
             over->alpha = 1;
             storeVolumes();
@@ -70,17 +70,19 @@ class Options : public FrontScreen {
         auto language = highlight(group, "images/btn_over.png", {714, 344}, highlightStandIn);
         auto credits = highlight(group, "images/btn_over.png", {248, 472}, highlightStandIn);
         onTap(
-            reset,
+            "reset game", reset,
             [this] {
                 game.playSFX("sfx_button");
                 openPopUp();
             },
             [this] { return popUp_ == PopUp::hidden; });
-        onTap(language, [this, lit = language.get()] { exitVia(*lit, "selectlanguage", "slideRight"); });
-        onTap(credits, [this, lit = credits.get()] { exitVia(*lit, "credits2", "fade"); });
+        onTap("language", language,
+              [this, lit = language.get()] { exitVia(*lit, "selectlanguage", "slideRight"); });
+        onTap("credits", credits, [this, lit = credits.get()] { exitVia(*lit, "credits2", "fade"); });
 
         // While the pop-up is up, the dimmer takes every touch meant for what lies beneath it.
         dimmer_ = blackRect(group, sceneCentre, sceneArtSize, 0);
+        dimmer_->name = "outside the pop-up";
         dimmer_->setTouchListener([](const platform::TouchEvent&) { return true; });
 
         fittedLabel(group, std::string(game.uitext[6]), {254, 346}, rooms::optionsButton, black);
@@ -101,6 +103,7 @@ class Options : public FrontScreen {
         s.knob->y = y;
         s.art = button(s.knob.get(), "images/slider.png", "images/slider_over.png", {0, 0}, knobStandIn);
         // Every phase of a touch, as long as the input is free; the knob keeps the touch once grabbed.
+        s.art.up->name = channel == Sound::musicChannel ? "music volume" : "sound volume";
         s.art.up->setTouchListener([this, &s](const platform::TouchEvent& e) {
             if (game.busy == 0) drag(s, e);
             return true;
@@ -162,6 +165,7 @@ class Options : public FrontScreen {
         popUpGroup_->isVisible = false;  // nothing of it takes a touch until it opens
         auto* group = popUpGroup_.get();
         auto background = sizedArt(group, "images/resetpop_bg.png", {0, 0}, {856, 302});
+        background->name = "the reset pop-up";
         background->setTouchListener([](const platform::TouchEvent&) { return true; });
         fittedLabel(group, std::string(game.uitext[6]), {0, -70}, rooms::resetTitle, black);
         cancel_ = highlight(group, "images/btn2_over.png", {-202, 72}, popUpHighlightStandIn);
@@ -169,9 +173,10 @@ class Options : public FrontScreen {
         fittedLabel(group, std::string(game.uitext[17]), {-200, 72}, rooms::resetButton, black);
         fittedLabel(group, std::string(game.uitext[16]), {214, 72}, rooms::resetButton, black);
         onTap(
-            cancel_, [this] { closePopUp(cancel_, false); }, [this] { return popUp_ == PopUp::open; });
+            "cancel", cancel_, [this] { closePopUp(cancel_, false); },
+            [this] { return popUp_ == PopUp::open; });
         onTap(
-            ok_, [this] { closePopUp(ok_, true); }, [this] { return popUp_ == PopUp::open; });
+            "reset", ok_, [this] { closePopUp(ok_, true); }, [this] { return popUp_ == PopUp::open; });
     }
 
     void openPopUp() {

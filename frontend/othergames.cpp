@@ -30,7 +30,7 @@ class OtherGamesScreen : public FrontScreen {
             tile->isHitTestable = true;
             // Without the art the tiles are numbered where its titles would be.
             if (!artShown_) label(root(), "Game " + std::to_string(i + 1), tileCentres[i], 40, cyan);
-            onTap(tile, [this, tile = static_cast<int>(i) + 1] {
+            onTap("game " + std::to_string(i + 1), tile, [this, tile = static_cast<int>(i) + 1] {
                 // Builds for no store we know of show the tiles but open nothing.
                 const auto link = storeLink(tile, game.myAppStore);
                 if (!link) return;
@@ -59,7 +59,7 @@ class OtherGames : public OtherGamesScreen {
         auto mainMenu = button(root(), "images/mainmenu_btn.png", "images/mainmenu_btn_over.png",
                                {480, 590 + yShift()}, {428, 60});
         translatedCaption(root(), mainMenu, 15, {699, 570 + yShift()}, 30);
-        onTap(mainMenu.up, [this, over = mainMenu.over] {
+        onTap("main menu", mainMenu.up, [this, over = mainMenu.over] {
             game.playSFX("sfx_button");
             over->alpha = 1;
             leave("mainmenu", "slideLeft");

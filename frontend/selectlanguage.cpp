@@ -49,7 +49,7 @@ class SelectLanguage : public FrontScreen {
             light->alpha = 0;
             light->blendMode = platform::BlendMode::additive;
             light->isHitTestable = true;
-            onTap(light, [this, code = grid[i].code] { choose(code); });
+            onTap(std::string(grid[i].name), light, [this, code = grid[i].code] { choose(code); });
         }
         // Without the art that writes the names over the grid, the names are set in text.
         if (sizedArt(group, "images/selectlanguage_text.png", sceneCentre, {1136, 726})->missing)
@@ -57,7 +57,7 @@ class SelectLanguage : public FrontScreen {
         caption_ = drawCaption();
         mark();
 
-        onTap(back_.up, [this] {
+        onTap("back", back_.up, [this] {
             game.playSFX("sfx_button");
             back_.over->alpha = 1;
             leave("options", "slideLeft");

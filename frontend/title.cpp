@@ -28,7 +28,7 @@ class Title : public FrontScreen {
 
         // The background takes touches only once it shows (from 1000 ms).
         onTap(
-            background, [this] { scroll(); }, [this] { return !scrolling_; });
+            "go on", background, [this] { scroll(); }, [this] { return !scrolling_; });
     }
 
     void cleanUp() override {

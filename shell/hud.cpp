@@ -59,7 +59,7 @@ void Hud::buildButtons() {
     backButton = newAnchoredImage(display, parent, hudArt(screen, "images/backbutton", ".jpg"),
                                   scaled(hudArtSize::backButton, rm), layout_.back, 0, 1);
     display.setMask(*backButton, hudArt(screen, "images/backbutton", "_mask.jpg"));
-    backButton->name = "backButton";
+    backButton->name = "back";
     backButton->alpha = 0;
     backButton->setTouchListener([this](const TouchEvent& event) {
         if (acts(event, game_) && backButton->alpha == 1) {
@@ -73,7 +73,7 @@ void Hud::buildButtons() {
     menuButton =
         newAnchoredImage(display, parent, hudArt(screen, "images/menu_btn_up", ".png"),
                          scaled(hudArtSize::menuButton, rm), {layout_.menuX, layout_.menuY.out}, 1, 1);
-    menuButton->name = "menuButton";
+    menuButton->name = "menu";
     menuButton->setTouchListener([this](const TouchEvent& event) {
         if (!acts(event, game_)) return false;
         game_.playSFX("sfx_button");
@@ -98,6 +98,7 @@ void Hud::buildButtons() {
     });
 
     hintTimer_ = std::make_unique<HintTimer>(game_, layout_, *parent);
+    hintTimer_->base->name = "hints";
     hintTimer_->base->setTouchListener([this](const TouchEvent& event) {
         if (acts(event, game_) && satchel_->hintButtonRaised()) {
             lowerInventory();
@@ -115,7 +116,7 @@ void Hud::buildButtons() {
     mapButton =
         newAnchoredImage(display, parent, hudArt(screen, "images/map_button", ".png"),
                          scaled(hudArtSize::mapButton, rm), {layout_.mapXBuilt, layout_.mapYTucked}, 0, 1);
-    mapButton->name = "mapButton";
+    mapButton->name = "map";
     mapButton->setTouchListener([this](const TouchEvent& event) {
         const auto& screen = layout_.screen;
         const bool raised = std::ceil(mapButton->y) <= screen.height - screen.bottom - 58 * screen.rm;
@@ -135,11 +136,11 @@ void Hud::buildButtons() {
     prevPageButton =
         newAnchoredImage(display, parent, hudArt(screen, "images/journal_prevbutton_up", ".png"),
                          scaled(hudArtSize::pageArrow, rm), {layout_.prevArrowX.out, layout_.arrowY});
-    prevPageButton->name = "prevPageButton";
+    prevPageButton->name = "previous page";
     nextPageButton =
         newAnchoredImage(display, parent, hudArt(screen, "images/journal_nextbutton_up", ".png"),
                          scaled(hudArtSize::pageArrow, rm), {layout_.nextArrowX.out, layout_.arrowY});
-    nextPageButton->name = "nextPageButton";
+    nextPageButton->name = "next page";
     for (const auto& [arrow, towardsNext] :
          {std::pair{prevPageButton, false}, std::pair{nextPageButton, true}}) {
         arrow->setTouchListener(
@@ -154,7 +155,7 @@ void Hud::buildButtons() {
 
     closeButton = newAnchoredImage(display, parent, hudArt(screen, "images/journal_xbutton_up", ".png"),
                                    scaled(hudArtSize::closeButton, rm), {layout_.closeX, layout_.closeYOut});
-    closeButton->name = "closeButton";
+    closeButton->name = "close";
     closeButton->setTouchListener([this](const TouchEvent& event) {
         if (!acts(event, game_)) return false;
         game_.playSFX("sfx_button");

@@ -291,6 +291,11 @@ int runWindow(const Options& options) {
         game.start(options.language.value_or(""));
         backend.run(engine);
         return 0;
+    } catch (const platform::PictureTooLarge& tooLarge) {
+        // Found as the renderer is made for the first frame, before anything is drawn.
+        std::cerr << "creekside: " << (options.size ? "--size is too large: " : "") << tooLarge.what()
+                  << "\n";
+        return 2;
     } catch (const std::runtime_error& error) {
         std::cerr << "creekside: " << error.what() << "\n";
         return 1;

@@ -80,6 +80,7 @@ void Satchel::buildBar(platform::Group& parent) {
                          scaled(hudArtSize::barInsetFill, rm), layout_.barBackground, 0.5f, 1);
     insetFill->yScale = -1;
     for (const auto& part : {background, insetFill}) {
+        part->name = "the satchel bar";
         part->setTouchListener([this](const platform::TouchEvent& event) {
             if (game_.superItemTutorialIsActive) return false;
             if (event.phase == TouchPhase::began && game_.busy == 0) deselect();
@@ -99,6 +100,7 @@ void Satchel::buildBar(platform::Group& parent) {
     prevArrow->xScale = -1;
     for (const auto& [arrow, towardsNext] : {std::pair{nextArrow, true}, std::pair{prevArrow, false}}) {
         arrow->alpha = 0;
+        arrow->name = towardsNext ? "more items" : "earlier items";
         arrow->setTouchListener(
             [this, arrow = arrow.get(), towardsNext = towardsNext](const platform::TouchEvent& event) {
                 if (event.phase == TouchPhase::began && game_.busy == 0 && arrow->alpha == 1) {

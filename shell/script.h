@@ -10,9 +10,10 @@
 //   tap-image NAME       a tap at the centre of the topmost visible object drawing the image NAME
 //   state FILE           the game state as JSON
 //   tree FILE            the display tree as JSON
-//   hotspots FILE        every object that takes touches, topmost first, as JSON: its name (what it leads
-//                        to, where the code knows it), kind, outline and bounds on screen in device pixels,
-//                        and whether any of it lies on the picture (controls parked off it are listed too)
+//   hotspots FILE        every object that takes touches, topmost first, as JSON: its name in words (what
+//                        it is, or where it leads: "to creek 2"), kind, outline and bounds on screen in
+//                        device pixels, and whether any of it lies on the picture (controls parked off it
+//                        are listed too)
 //   screenshot FILE      the current frame as PNG (state, tree, hotspots and screenshot make a missing folder)
 //   goto SCENE [EFFECT]  director:changeScene(SCENE, EFFECT)
 //   set N VALUE          gameData[N] = VALUE (true, false or a number), then saveGameData()

@@ -45,7 +45,7 @@ void FlipView::finish(bool buttonActive) {
         tutorialDimmer_->tint = {0, 0, 0, 1};
         tutorialDimmer_->alpha = 0.6f;
         tutorialDimmer_->isHitTestable = true;
-        tutorialDimmer_->name = "flipTutorialDimmer";
+        tutorialDimmer_->name = "outside the turn-over tip";
         tutorialDimmer_->setTouchListener([](const TouchEvent&) { return true; });
 
         bubble_ = popUp_.group(root, layout_.bubble);
@@ -65,7 +65,7 @@ void FlipView::finish(bool buttonActive) {
     glow_->alpha = 0;
 
     button_ = popUp_.image(root, "images/flipbtn.jpg", layout_.button, {}, "images/flipbtn_mask.jpg");
-    button_->name = "flipButton";
+    button_->name = "turn over";
     button_->alpha = 0;
     button_->xScale = button_->yScale = 1.5f;
     if (buttonActive) {

@@ -24,7 +24,7 @@ Ptr<platform::Rect> PopUp::addDimmer() {
     dimmer->tint = {0, 0, 0, 1};
     dimmer->alpha = 0.6f;
     dimmer->isHitTestable = true;
-    dimmer->name = "popUpDimmer";
+    dimmer->name = "outside the pop-up";
     dimmer->setTouchListener([](const TouchEvent&) { return true; });
     return dimmer;
 }
@@ -77,7 +77,7 @@ Ptr<platform::Rect> PopUp::tapArea(Group& parent, Size size, Point centre, std::
 void PopUp::makeTapArea(platform::DisplayObject& shape, std::function<void()> onTap, bool invisible) {
     if (invisible) shape.alpha = 0;
     shape.isHitTestable = true;
-    if (shape.name.empty()) shape.name = "tapArea";
+    if (shape.name.empty()) shape.name = "the item in the pop-up";
     shape.setTouchListener([this, onTap = std::move(onTap)](const TouchEvent& event) {
         if (event.phase == TouchPhase::began && game.busy == 0) onTap();
         return false;

@@ -109,4 +109,55 @@ std::vector<Hotspot> listHotspots(Group& root) {
     return found;
 }
 
+namespace {
+
+bool overlap(const Bounds& a, const Bounds& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+}  // namespace
+
+std::vector<std::optional<Point>> placeLabels(const std::vector<Hotspot>& spots,
+                                              const std::vector<Size>& tabs, Size frame) {
+    constexpr float inset = 3;  // from the spot's corner
+    constexpr int steps = 8;    // tried positions across and down the spot's part on the frame
+    std::vector<std::optional<Point>> placed(spots.size());
+    std::vector<Bounds> taken;   // the tabs placed so far
+    std::vector<Bounds> covers;  // what the spots placed so far cover, on the frame
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Bounds& b = spots[i].bounds;
+        const Size tab = i < tabs.size() ? tabs[i] : Size{};
+        const Bounds seen{std::max(b.xMin, 0.f), std::max(b.yMin, 0.f), std::min(b.xMax, frame.width),
+                          std::min(b.yMax, frame.height)};
+        if (seen.xMin >= seen.xMax || seen.yMin >= seen.yMax) continue;
+        const auto onFrame = [&](float x, float y) {
+            return Point{std::clamp(x, 0.f, std::max(0.f, frame.width - tab.width)),
+                         std::clamp(y, 0.f, std::max(0.f, frame.height - tab.height))};
+        };
+        const auto box = [&](Point p) { return Bounds{p.x, p.y, p.x + tab.width, p.y + tab.height}; };
+        const Point corner = onFrame(b.xMin + inset, b.yMin + inset);
+        std::optional<Point> clearOfAll, clearOfTabs;
+        const float spanX = std::max(0.f, seen.width() - tab.width - 2 * inset),
+                    spanY = std::max(0.f, seen.height() - tab.height - 2 * inset);
+        for (int row = 0; row <= steps && !clearOfAll; ++row) {
+            for (int column = 0; column <= steps && !clearOfAll; ++column) {
+                const Point p = onFrame(seen.xMin + inset + spanX * static_cast<float>(column) / steps,
+                                        seen.yMin + inset + spanY * static_cast<float>(row) / steps);
+                const Bounds at = box(p);
+                if (std::any_of(taken.begin(), taken.end(), [&](const Bounds& t) { return overlap(at, t); }))
+                    continue;
+                if (!clearOfTabs) clearOfTabs = p;
+                if (std::none_of(covers.begin(), covers.end(),
+                                 [&](const Bounds& c) { return overlap(at, c); }))
+                    clearOfAll = p;
+            }
+        }
+        const Point p = clearOfAll ? *clearOfAll : clearOfTabs ? *clearOfTabs : corner;
+        placed[i] = p;
+        taken.push_back(box(p));
+        covers.push_back(seen);
+    }
+    return placed;
+}
+
 }  // namespace platform

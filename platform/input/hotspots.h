@@ -3,6 +3,7 @@
 // ancestor; nothing scaled to 0). For the hotspot view and scripted play's `hotspots` command.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,13 @@ struct Hotspot {
 
 // Topmost first, in the order a touch would try them where they overlap.
 std::vector<Hotspot> listHotspots(Group& root);
+
+// Where the hotspot view writes each spot's name: the top-left corner of a tab of the given size, for spots
+// listed topmost first, none for a spot wholly off the frame. A tab lies on the frame and on its own spot,
+// where it can: clear of the tabs of the spots above it and of what those spots cover (a scene's way out
+// under the satchel bar is named beside the bar), else clear of the tabs alone, else at the spot's
+// top-left corner.
+std::vector<std::optional<Point>> placeLabels(const std::vector<Hotspot>& spots,
+                                              const std::vector<Size>& tabs, Size frame);
 
 }  // namespace platform

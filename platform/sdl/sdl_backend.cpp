@@ -7,11 +7,27 @@
 
 namespace platform {
 
+Size comfortableArea(Size usable) {
+    return {std::floor(usable.width * comfortableShare), std::floor(usable.height * comfortableShare)};
+}
+
 Size defaultDeviceSize(Size usable) {
     float width = std::floor(usable.width);
     float height = std::min(std::floor(usable.height), std::floor(width / 1.5f));
     return {width, height};
 }
+
+namespace {
+std::string sizeText(Size size) {
+    return std::to_string(static_cast<long long>(size.width)) + "x" +
+           std::to_string(static_cast<long long>(size.height));
+}
+}  // namespace
+
+PictureTooLarge::PictureTooLarge(Size asked, Size largest)
+    : std::runtime_error("a picture of " + sizeText(asked) +
+                         " is larger than this renderer can draw: at most " + sizeText(largest)),
+      largest(largest) {}
 
 SDL_FRect fitRect(Size output, Size picture) {
     if (picture.width <= 0 || picture.height <= 0) return {0, 0, output.width, output.height};
@@ -45,18 +61,20 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
         throw std::runtime_error("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
                                  "--headless --script FILE plays without one");
 
-    SDL_Rect usable{0, 0, 1920, 1080};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    Size area{static_cast<float>(std::max(usable.w, usable.h)),
-              static_cast<float>(std::min(usable.w, usable.h))};
-    deviceSize_ = options_.deviceSize.value_or(defaultDeviceSize(area));
+    if (SDL_GetDisplayUsableBounds(0, &usable_) != 0) SDL_GetDisplayBounds(0, &usable_);
+    // The window leaves room for its frame and the desktop's panels, which a window manager may tell only
+    // once the window is shown: the default picture, and the window of any larger one asked for, take at
+    // most a comfortable share of the usable area.
+    const Size roomy = comfortableArea({static_cast<float>(usable_.w), static_cast<float>(usable_.h)});
+    deviceSize_ = options_.deviceSize.value_or(
+        defaultDeviceSize({std::max(roomy.width, roomy.height), std::min(roomy.width, roomy.height)}));
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = static_cast<int>(deviceSize_.width), h = static_cast<int>(deviceSize_.height);
-    // A --size larger than the screen opens as large as the screen allows; the picture keeps its size.
-    if (!options_.fullscreen && (w > usable.w || h > usable.h)) {
-        SDL_FRect fit = fitRect({static_cast<float>(usable.w), static_cast<float>(usable.h)}, deviceSize_);
+    // A larger --size opens as large as that share allows; the picture keeps its size, scaled to fit.
+    if (!options_.fullscreen && (w > roomy.width || h > roomy.height)) {
+        SDL_FRect fit = fitRect(roomy, deviceSize_);
         w = static_cast<int>(fit.w);
         h = static_cast<int>(fit.h);
     }
@@ -65,25 +83,46 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool openGl = !renderDriver || SDL_strcasecmp(renderDriver, "opengl") == 0;
     auto open = [&](Uint32 more) {
-        return SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                flags | more);
+        return SDL_CreateWindow(options_.title.c_str(), usable_.x + (usable_.w - w) / 2,
+                                usable_.y + (usable_.h - h) / 2, w, h, flags | more);
     };
     window_ = openGl ? open(SDL_WINDOW_OPENGL) : nullptr;
     if (!window_) window_ = open(0);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    // With its frame the window may not fit the usable area: shrink it, the picture keeps its size. A window
-    // manager that tells no frame size has none counted.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    if (!options_.fullscreen && (w + left + right > usable.w || h + top + bottom > usable.h)) {
-        SDL_FRect fit = fitRect(
-            {static_cast<float>(usable.w - left - right), static_cast<float>(usable.h - top - bottom)},
-            deviceSize_);
-        SDL_SetWindowSize(window_, static_cast<int>(fit.w), static_cast<int>(fit.h));
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
+    framePending_ = !options_.fullscreen;
+    keepFrameOnScreen();
 
     startCounter_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::keepFrameOnScreen() {
+    if (!framePending_) return;
+    // A window manager tells the frame's size some frames after the window is shown, or never (none is
+    // then counted): the first answer is acted on, and after a few seconds no more is waited for.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool known = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+                       (top > 0 || left > 0 || bottom > 0 || right > 0);
+    if (!known) {
+        if (++framePolls_ > 300) framePending_ = false;
+        return;
+    }
+    framePending_ = false;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    const int roomW = usable_.w - left - right, roomH = usable_.h - top - bottom;
+    if (w > roomW || h > roomH) {
+        SDL_FRect fit = fitRect({static_cast<float>(roomW), static_cast<float>(roomH)},
+                                {static_cast<float>(w), static_cast<float>(h)});
+        w = static_cast<int>(fit.w);
+        h = static_cast<int>(fit.h);
+        SDL_SetWindowSize(window_, w, h);
+    }
+    const bool inside = x - left >= usable_.x && y - top >= usable_.y &&
+                        x + w + right <= usable_.x + usable_.w && y + h + bottom <= usable_.y + usable_.h;
+    if (!inside)
+        SDL_SetWindowPosition(window_, usable_.x + left + (roomW - w) / 2, usable_.y + top + (roomH - h) / 2);
 }
 
 void SdlBackend::openRenderer(const Group* firstFrame) {
@@ -95,6 +134,15 @@ void SdlBackend::openRenderer(const Group* firstFrame) {
     if (!sdlRenderer_)
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+    // The picture is drawn into one texture of its size: one larger than the renderer's textures would give
+    // no picture at all.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0 &&
+        (deviceSize_.width > static_cast<float>(info.max_texture_width) ||
+         deviceSize_.height > static_cast<float>(info.max_texture_height)))
+        throw PictureTooLarge(deviceSize_, {static_cast<float>(info.max_texture_width),
+                                            static_cast<float>(info.max_texture_height)});
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images_, text_);
     renderer_->showHotspots = options_.showHotspots;
     renderer_->collectDecoded(std::move(decoding));
@@ -161,6 +209,7 @@ int SdlBackend::fingerId(SDL_FingerID finger, bool release) {
 }
 
 void SdlBackend::pollEvents(Engine& engine) {
+    keepFrameOnScreen();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

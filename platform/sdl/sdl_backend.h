@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine.h"
@@ -24,22 +25,33 @@ namespace platform {
 
 struct SdlBackendOptions {
     std::filesystem::path assetsDir = "assets";
-    std::optional<Size> deviceSize;  // default: the largest 3:2-or-wider size in the desktop's usable area
+    std::optional<Size> deviceSize;  // default: the largest 3:2-or-wider size in the comfortable area
     bool fullscreen = false;
     bool audio = true;
     bool showHotspots = false;  // the hotspot view from the start (F2 turns it on and off)
     std::string title = "Creekside";
 };
 
+// The share of the desktop's usable area (panels left out) a window takes at most in each direction, leaving
+// room for its frame.
+inline constexpr float comfortableShare = 0.9f;
+Size comfortableArea(Size usable);
 // The largest landscape size at least 3:2 wide that fits an area: the area itself when it is that wide,
 // else its whole width and two thirds of that in height.
 Size defaultDeviceSize(Size usable);
 // Where a picture of the given size sits when scaled to fit the output, centred with bars.
 SDL_FRect fitRect(Size output, Size picture);
 
+// The picture's size is beyond the renderer's largest texture.
+struct PictureTooLarge : std::runtime_error {
+    PictureTooLarge(Size asked, Size largest);
+    Size largest;
+};
+
 class SdlBackend : public Backend {
   public:
-    // Opens the window; throws std::runtime_error when no window, or later no renderer, can be made.
+    // Opens the window; throws std::runtime_error when no window, or later no renderer, can be made, and
+    // PictureTooLarge when the renderer cannot draw a picture of the device size.
     explicit SdlBackend(SdlBackendOptions options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -72,6 +84,9 @@ class SdlBackend : public Backend {
 
   private:
     void openRenderer(const Group* firstFrame);
+    // Once the window manager tells the frame's size: the window shrunk and centred where its frame would
+    // reach off the usable area.
+    void keepFrameOnScreen();
     int fingerId(SDL_FingerID finger, bool release);
 
     SdlBackendOptions options_;
@@ -81,6 +96,9 @@ class SdlBackend : public Backend {
     SdlTextMetrics text_;
     SdlAudioDevice audio_;
     SDL_Window* window_ = nullptr;
+    SDL_Rect usable_{0, 0, 1920, 1080};
+    bool framePending_ = false;
+    int framePolls_ = 0;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::uint64_t startCounter_ = 0;

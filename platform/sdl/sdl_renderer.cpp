@@ -751,21 +751,30 @@ void SdlRenderer::drawWaiting(Image& image, const Affine& parent, float parentAl
 
 // ---- The hotspot view ----
 
-// Each touchable object's outline, two pixels wide, and its name on a dark tab at its top-left corner, drawn
-// last over the whole frame; topmost objects' names are drawn last, so they stay readable where spots
-// overlap.
+// Each touchable object's outline, two pixels wide, and its name on a dark tab, drawn last over the whole
+// frame: at the spot's top-left corner, or where on the spot it is not hidden by the spots above it or their
+// names (placeLabels); topmost objects are drawn last.
 void SdlRenderer::drawHotspots(Group& root) {
     const auto spots = listHotspots(root);
     const Color line{1, 0.85f, 0.1f, 1}, tab{0, 0, 0, 0.7f};
     const Affine canvas = toCanvas(Affine{});
-    for (auto spot = spots.rbegin(); spot != spots.rend(); ++spot) {
+    std::vector<const CachedTexture*> names(spots.size());
+    std::vector<Size> tabs(spots.size());
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        if (!spots[i].name.empty()) names[i] = labelTexture(spots[i].name);
+        if (names[i])
+            tabs[i] = {static_cast<float>(names[i]->width) + 4, static_cast<float>(names[i]->height) + 2};
+    }
+    const auto at = placeLabels(spots, tabs, frameSize_);
+    for (std::size_t i = spots.size(); i-- > 0;) {
+        const auto spot = spots.begin() + static_cast<std::ptrdiff_t>(i);
         // Controls parked off the picture while out of play are left out: nothing can touch them there.
         const Bounds& b = spot->bounds;
         if (b.xMax < 0 || b.yMax < 0 || b.xMin > frameSize_.width || b.yMin > frameSize_.height) continue;
         const auto& outline = spot->outline;
         mesh_.clear();
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const Point p = outline[i], q = outline[(i + 1) % outline.size()];
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            const Point p = outline[k], q = outline[(k + 1) % outline.size()];
             const float dx = q.x - p.x, dy = q.y - p.y, length = std::sqrt(dx * dx + dy * dy);
             if (length <= 0) continue;
             const float nx = -dy / length, ny = dx / length;  // one pixel either side
@@ -782,13 +791,10 @@ void SdlRenderer::drawHotspots(Group& root) {
             appendQuad(mesh_, edge, canvas);
         }
         submit(nullptr, normal_);
-        if (spot->name.empty()) continue;
-        const CachedTexture* t = labelTexture(spot->name);
-        if (!t) continue;
+        const CachedTexture* t = names[i];
+        if (!t || !at[i]) continue;
         const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-        // Kept on the frame when the spot reaches past its edge.
-        const float x0 = std::clamp(spot->bounds.xMin + 3, 0.f, std::max(0.f, frameSize_.width - w - 4)),
-                    y0 = std::clamp(spot->bounds.yMin + 3, 0.f, std::max(0.f, frameSize_.height - h - 2));
+        const float x0 = at[i]->x, y0 = at[i]->y;
         drawQuad(nullptr, {boxCorners(x0, y0, w + 4, h + 2), 0, 0, 1, 1, tab, 1, nullptr, now_}, Affine{},
                  normal_);
         drawQuad(t->texture, {boxCorners(x0 + 2, y0 + 1, w, h), 0, 0, 1, 1, line, 1, nullptr, now_}, Affine{},

@@ -24,6 +24,9 @@ class SdlSystem : public System {
     bool launchURL(const std::string& url) override;
 };
 
+// Whether an executable of that name lies in a folder of PATH.
+bool commandOnPath(const std::string& name);
+
 // The user's preferred locales in order ("fr-CA", "en"), as SDL reports them.
 std::vector<std::string> systemLocales();
 

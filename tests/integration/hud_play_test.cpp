@@ -60,7 +60,7 @@ TEST_F(HudPlay, GiveSelectAndASuperItem) {
     // A super item asks the scene manager for its pop-up and brings the close button to its pop-up place.
     EXPECT_EQ(load("super.json")["currentInv"], "can of cat food *16*");
     EXPECT_EQ(load("super.json")["currentInventoryPop"], "inventorypop_16");
-    EXPECT_DOUBLE_EQ(named(load("popup.json"), "closeButton")["y"].get<double>(), 39 * rm);
+    EXPECT_DOUBLE_EQ(named(load("popup.json"), "close")["y"].get<double>(), 39 * rm);
 }
 
 TEST_F(HudPlay, TheFirstSuperItemTutorialRunsItsSteps) {
@@ -75,7 +75,7 @@ TEST_F(HudPlay, TheFirstSuperItemTutorialRunsItsSteps) {
     const auto& layer = named(bubble, "tutorialLayer");
     EXPECT_DOUBLE_EQ(layer["alpha"].get<double>(), 1);
     EXPECT_TRUE(hasText(layer, "You\u2019ve found a Super Item!"));
-    EXPECT_DOUBLE_EQ(named(bubble, "menuButton")["y"].get<double>(), 1080 + 80 * rm);  // tutorial mode
+    EXPECT_DOUBLE_EQ(named(bubble, "menu")["y"].get<double>(), 1080 + 80 * rm);  // tutorial mode
 
     EXPECT_EQ(load("ignored.json")["currentInv"], "");  // the can's icon is ignored while it shows
 
@@ -85,7 +85,7 @@ TEST_F(HudPlay, TheFirstSuperItemTutorialRunsItsSteps) {
     EXPECT_EQ(ended["currentInventoryPop"], "inventorypop_16");
     const auto after = load("after.json");
     EXPECT_EQ(named(after, "tutorialLayer")["children"].size(), 0u);
-    EXPECT_DOUBLE_EQ(named(after, "closeButton")["y"].get<double>(), 39 * rm);
+    EXPECT_DOUBLE_EQ(named(after, "close")["y"].get<double>(), 39 * rm);
 }
 
 }  // namespace

@@ -94,5 +94,43 @@ TEST_F(HotspotsTest, TopmostFirstAndAGroupAfterWhatItHolds) {
     EXPECT_EQ(tried, order);
 }
 
+// The hotspot view's names stay readable: a way out under a bar of controls is named beside the bar, a spot
+// reaching past the frame's edge is named on the frame, and two spots with one corner do not stack their
+// names.
+TEST(HotspotLabels, AreDrawnWhereTheyCanBeSeen) {
+    const auto spot = [](float x0, float y0, float x1, float y1) {
+        return Hotspot{nullptr, {}, Bounds{x0, y0, x1, y1}, "spot"};
+    };
+    const Size frame{1000, 600}, tab{80, 20};
+    const std::vector<Hotspot> spots = {
+        spot(0, 500, 200, 600),      // a control at the bottom left, above the rest
+        spot(-300, 480, 1300, 700),  // the scene's back strip, under it and past the frame on three sides
+        spot(400, -50, 700, 300),    // past the top edge
+        spot(400, 100, 600, 200),    // below the one before, with a corner inside it
+        spot(400, 100, 500, 150),    // the same corner again, below both
+        spot(1100, 0, 1200, 100),    // parked off the frame
+    };
+    const auto at = placeLabels(spots, std::vector<Size>(spots.size(), tab), frame);
+    ASSERT_EQ(at.size(), spots.size());
+    EXPECT_FALSE(at[5]);
+    std::vector<Bounds> boxes;
+    for (std::size_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(at[i]) << i;
+        const Bounds box{at[i]->x, at[i]->y, at[i]->x + tab.width, at[i]->y + tab.height};
+        EXPECT_TRUE(box.xMin >= 0 && box.yMin >= 0 && box.xMax <= frame.width && box.yMax <= frame.height)
+            << i;
+        for (const Bounds& other : boxes)
+            EXPECT_FALSE(box.xMin < other.xMax && other.xMin < box.xMax && box.yMin < other.yMax &&
+                         other.yMin < box.yMax)
+                << i << " lies over an earlier name";
+        boxes.push_back(box);
+    }
+    EXPECT_EQ(at[0]->x, 3);  // a spot on the frame with nothing above it: at its corner
+    EXPECT_EQ(at[0]->y, 503);
+    EXPECT_GE(at[1]->x, 200);  // beside the control above the strip, not under it
+    EXPECT_GE(at[1]->y, 480);
+    EXPECT_EQ(at[2]->y, 3);  // on the frame, though the spot's corner is above it
+}
+
 }  // namespace
 }  // namespace platform::testing

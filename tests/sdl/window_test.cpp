@@ -1,14 +1,22 @@
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/library_leaks.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_system.h"
 
 namespace platform {
 namespace {
@@ -197,6 +205,153 @@ TEST(Window, TheFirstFrameShowsItsPictures) {
     owned.reset();
     std::filesystem::remove_all(dir);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+namespace {
+
+// A display of its own, 1920 x 1080, with a window manager on it; skipped where Xvfb or openbox is missing.
+class ManagedDisplay {
+  public:
+    ManagedDisplay() {
+        if (!commandOnPath("Xvfb") || !commandOnPath("openbox")) return;
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        xvfb_ = fork();
+        if (xvfb_ == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        std::string number;
+        char c = 0;
+        while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ready[0]);
+        if (number.empty()) return;
+        if (const char* old = std::getenv("DISPLAY")) oldDisplay_ = old;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        // openbox runs its start-up command once it manages the screen: that command answers through a fifo.
+        fifo_ = std::filesystem::temp_directory_path() / ("creek_wm_" + std::to_string(getpid()));
+        mkfifo(fifo_.c_str(), 0600);
+        const std::string startup = "sh -c 'echo up > " + fifo_.string() + "'";
+        wm_ = fork();
+        if (wm_ == 0) {
+            execlp("openbox", "openbox", "--startup", startup.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const int in = open(fifo_.c_str(), O_RDONLY | O_NONBLOCK);
+        pollfd waiting{in, POLLIN, 0};
+        managed_ = poll(&waiting, 1, 20000) == 1;  // no clock of the game's: a process outside it
+        close(in);
+    }
+    ~ManagedDisplay() {
+        for (pid_t pid : {wm_, xvfb_})
+            if (pid > 0) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
+        if (!fifo_.empty()) std::filesystem::remove(fifo_);
+        if (oldDisplay_) setenv("DISPLAY", oldDisplay_->c_str(), 1);
+    }
+    bool managed() const { return managed_; }
+
+  private:
+    pid_t xvfb_ = -1, wm_ = -1;
+    std::filesystem::path fifo_;
+    std::optional<std::string> oldDisplay_;
+    bool managed_ = false;
+};
+
+}  // namespace
+
+// Under a window manager, the whole window and its frame lie inside the desktop's usable area: at the
+// default size, and at sizes larger than the screen (the picture keeps its size, scaled).
+TEST(Window, UnderAWindowManagerTheFrameStaysOnTheScreen) {
+    ManagedDisplay display;
+    if (!display.managed()) GTEST_SKIP() << "no Xvfb with openbox here";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    for (std::optional<Size> asked :
+         {std::optional<Size>{}, std::optional<Size>{{1920, 1080}}, std::optional<Size>{{3840, 2160}}}) {
+        SCOPED_TRACE(asked ? std::to_string(int(asked->width)) + "x" + std::to_string(int(asked->height))
+                           : std::string("the default size"));
+        auto owned = ignoringLibraryLeaks([&] {
+            return std::make_unique<SdlBackend>(
+                SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = asked, .audio = false});
+        });
+        SdlBackend& backend = *owned;
+        System system;
+        Engine engine(backend, system, backend.deviceSize());
+        SDL_Rect usable{};
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+        int top = 0, left = 0, bottom = 0, right = 0, x = 0, y = 0, w = 0, h = 0;
+        // The window manager frames and places the window in its own time: its answers are waited for.
+        for (int round = 0; round < 400; ++round) {
+            ignoringLibraryLeaks([&] {
+                SDL_WaitEventTimeout(nullptr, 10);
+                backend.pollEvents(engine);
+                return 0;
+            });
+            SDL_GetWindowBordersSize(backend.window(), &top, &left, &bottom, &right);
+            SDL_GetWindowPosition(backend.window(), &x, &y);
+            SDL_GetWindowSize(backend.window(), &w, &h);
+            if (top > 0 && round > 50 && y - top >= usable.y && y + h + bottom <= usable.y + usable.h) break;
+        }
+        EXPECT_GT(top, 0) << "the window manager framed the window";
+        EXPECT_GE(x - left, usable.x);
+        EXPECT_GE(y - top, usable.y);
+        EXPECT_LE(x + w + right, usable.x + usable.w);
+        EXPECT_LE(y + h + bottom, usable.y + usable.h);
+        if (asked) {
+            EXPECT_EQ(backend.deviceSize().width, asked->width);
+        }
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+// A picture beyond the renderer's largest texture is refused as the renderer is made, naming the largest.
+TEST(Window, APictureLargerThanTheRendererCanDrawIsRefused) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto owned = ignoringLibraryLeaks([] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{100000, 60000}, .audio = false});
+    });
+    try {
+        ignoringLibraryLeaks([&] {
+            owned->renderer();
+            return 0;
+        });
+        GTEST_SKIP() << "this renderer tells no largest texture";
+    } catch (const PictureTooLarge& refused) {
+        EXPECT_GT(refused.largest.width, 0);
+        EXPECT_LT(refused.largest.width, 100000);
+        const std::string largest =
+            std::to_string(int(refused.largest.width)) + "x" + std::to_string(int(refused.largest.height));
+        EXPECT_NE(std::string(refused.what()).find("at most " + largest), std::string::npos)
+            << refused.what();
+    }
+    owned.reset();
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+// Where no browser can be started, a link says so on the console, naming the address, and is not counted
+// as opened.
+TEST(Links, WithoutABrowserTheConsoleNamesTheAddress) {
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const auto empty =
+        std::filesystem::temp_directory_path() / ("creek_no_browser_" + std::to_string(getpid()));
+    std::filesystem::create_directories(empty);
+    setenv("PATH", empty.c_str(), 1);
+    SdlSystem system({.documentsDir = empty, .supportedLanguages = {"en"}});
+    testing::internal::CaptureStderr();
+    const bool opened = system.openURL("https://example.com/creekside");
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("PATH", oldPath.c_str(), 1);
+    std::filesystem::remove_all(empty);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(system.openedURLs.empty());
+    EXPECT_NE(said.find("https://example.com/creekside"), std::string::npos) << said;
 }
 
 }  // namespace

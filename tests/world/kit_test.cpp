@@ -65,7 +65,7 @@ class TestKitCloseup : public KitScene {
                             {.slot = takenSlot, .item = canOpener, .line = 157});
         auto lever = kit.overlay("images/test_kit_closeup_lever.jpg", useBox.centre, kit.is(usedSlot));
         kit.useSpot(
-            kit.shape(useBox),
+            kit.shape("the lever", useBox),
             {.done = [&kit] { return kit.is(usedSlot); },
              .emptyHand = [this] { game.popText(125); },
              .accepts =
@@ -203,7 +203,8 @@ TEST_F(KitTest, LeavingASceneStopsItsLoopsSoundsAndClips) {
 }
 
 // Without its art, the lost-cat sign's take spot is drawn as a placeholder naming the can until it is taken;
-// the game sees the same transparent emptied-spot art either way.
+// the game sees the same transparent emptied-spot art either way. Once taken, the can is no longer offered,
+// on this visit or the next.
 TEST_F(KitTest, ATakeSpotSaysWhatWaitsThere) {
     w().enter("kv_closeup_lostcatsign");
     platform::Image* emptied = nullptr;
@@ -216,10 +217,20 @@ TEST_F(KitTest, ATakeSpotSaysWhatWaitsThere) {
     w().tap(625, 431);
     EXPECT_TRUE(w().is(catFoodTaken));
     EXPECT_EQ(emptied->alpha, 1);
+    const auto offered = [this] {
+        std::multiset<std::string> names;
+        for (const auto& spot : platform::listHotspots(*w().game->engine.stage)) names.insert(spot.name);
+        return names.count("take can of cat food");
+    };
+    EXPECT_EQ(offered(), 0u);
+    w().enter("kv_bedroom");
+    w().enter("kv_closeup_lostcatsign");
+    EXPECT_EQ(offered(), 0u);
+    EXPECT_TRUE(w().find("images/kv_closeup_lostcatsign_can.jpg"));
 }
 
-// The hotspot view's list of a real scene, as scripted play's `hotspots` writes it: every way out says
-// where it leads, the grate its close-up, the creek its water.
+// The hotspot view's list of a real scene, as scripted play's `hotspots` writes it: every way out says in
+// words where it leads, the grate its close-up, the creek its water.
 TEST_F(KitTest, HotspotsOfAScene) {
     w().enter("kv_woods1");
     w().wait(2000);  // the first-entry hold is over
@@ -228,21 +239,20 @@ TEST_F(KitTest, HotspotsOfAScene) {
     for (const auto& spot : spots) {
         names.insert(spot.at("name").template get<std::string>());
         EXPECT_EQ(spot["outline"].size() >= 3, true) << spot["name"];
-        if (spot["name"] == "closeButton") {
+        if (spot["name"] == "close") {
             EXPECT_FALSE(spot["onScreen"]);  // parked above the screen
         }
-        if (spot["name"] == "exit kv_creek1") {
+        if (spot["name"] == "to creek 1") {
             EXPECT_TRUE(spot["onScreen"]);
         }
     }
-    for (const char* name :
-         {"exit kv_creek1", "exit kv_stairs", "close-up kv_closeup_tunnelaccess1", "water"})
+    for (const char* name : {"to creek 1", "back to the stairs", "look at the tunnel hatch", "water"})
         EXPECT_EQ(names.count(name), 1u) << name;
-    EXPECT_EQ(names.count("exit kv_outsidegazebo"), 2u);  // the path and the slanted way past the trees
+    EXPECT_EQ(names.count("to the gazebo"), 2u);  // the path and the slanted way past the trees
 
     // The exit to the creek: its outline is its box on screen (a 600 x 450 box at 750, 160).
     const auto creek =
-        std::find_if(spots.begin(), spots.end(), [](const auto& s) { return s["name"] == "exit kv_creek1"; });
+        std::find_if(spots.begin(), spots.end(), [](const auto& s) { return s["name"] == "to creek 1"; });
     const auto to = [&](float x, float y) {
         return w().script->designPoint(std::to_string(x), std::to_string(y));
     };

@@ -53,7 +53,7 @@ class KvCloseupBottle : public KitScene {
         game.engine.display.setMask(*lens_, "images/kv_closeup_firepit_magmask.jpg");
 
         kit.spot(FullScreen{}, [this, taken] { return nextStep(taken); });
-        kit.spot(Box{240, 140, {740, 440}}, [this] { game.popText(214); });
+        kit.spot("the bottle's scorch marks", Box{240, 140, {740, 440}}, [this] { game.popText(214); });
         kit.loopSound("kv_sfx_creek", 0.1);
     }
 

@@ -53,7 +53,7 @@ class KvCreek1 : public KitScene {
         game.engine.display.setMask(*bugle_, "images/kv_creek1_buglemask.jpg");
         SceneKit::anchor(*bugle_, 1, 1, {960, 1100});  // it squashes about its bottom-right corner
 
-        kit.spot(Box{600, 500, {100, 150}}, [this] { tapSwan(); });
+        kit.spot("the swan", Box{600, 500, {100, 150}}, [this] { tapSwan(); });
         kit.exit(Skewed{{650, 500, {950, 100}}, {.y3 = -100}}, "kv_creek2");
         kit.exit(Skewed{{120, 200, {650, 340}}, {.x1 = 40, .x2 = -40, .x4 = 40}}, "kv_creek2");
         fill_->spot(MaskedImage{"images/kv_creek1_creektrigger.png",

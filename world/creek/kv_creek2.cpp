@@ -45,7 +45,7 @@ class KvCreek2 : public KitScene {
         }
         fill_.emplace(kit);
 
-        kit.spot(Box{250, 250, {150, 250}}, [this] { tapBeacon(); });
+        kit.spot("the flood beacon", Box{250, 250, {150, 250}}, [this] { tapBeacon(); });
         kit.exit(Box{600, 550, {800, 265}}, "kv_creek3");
         fill_->spot(MaskedImage{"images/kv_creek2_creektrigger.png",
                                 "images/kv_creek2_creektriggermask.jpg",

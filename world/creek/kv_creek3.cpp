@@ -55,11 +55,11 @@ class KvCreek3 : public KitScene {
         buildBoat(kit, cut, boatHere);
         fill_.emplace(kit);
 
-        kit.spot(Box{500, 250, {150, 100}}, [&kit] {
+        kit.spot("to above the creek 1", Box{500, 250, {150, 100}}, [&kit] {
             kit.goTo("kv_abovecreek1");
             return false;
         });
-        kit.spot(treeSpot, [&kit] {
+        kit.spot("the fishing line in the tree", treeSpot, [&kit] {
             if (kit.is(fishingLineCut)) return false;
             kit.zoomInto("kv_closeup_fishinglinetree", treeSpot.centre);
             return true;
@@ -69,11 +69,11 @@ class KvCreek3 : public KitScene {
                                 {480, 400},
                                 Size{1440, 380}},
                     {.sealedBoat = [this] { placeBoatFromSatchel(); }});
-        kit.spot(Box{240, 315, {140, 383}}, [&kit] {
+        kit.spot("to above the creek 1", Box{240, 315, {140, 383}}, [&kit] {
             kit.goTo("kv_abovecreek1");
             return false;
         });
-        kit.spot(keySpot, [this, &kit] {
+        kit.spot("the key under the water", keySpot, [this, &kit] {
             if (kit.holding(sealedBoat)) {
                 placeBoatFromSatchel();
                 return false;  // the creek beneath sees the input held
@@ -82,7 +82,7 @@ class KvCreek3 : public KitScene {
             kit.zoomInto("kv_closeup_keywater", keySpot.centre);  // whatever else is selected
             return true;
         });
-        kit.spot(damSpot, [this, &kit] {
+        kit.spot("the dam", damSpot, [this, &kit] {
             if (kit.holding(sealedBoat)) {
                 placeBoatFromSatchel();
                 return false;

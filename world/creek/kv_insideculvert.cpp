@@ -38,12 +38,12 @@ class KvInsideculvert : public KitScene {
         kit.overlay("images/kv_insideculvert_shard.jpg", {164, 253}, !kit.is(vaseShard4Taken));
         fill_.emplace(kit);
 
-        kit.spot(closet, [this, &kit] {
+        kit.spot("the stone closet", closet, [this, &kit] {
             if (kit.is(dynamiteTaken) && kit.is(bottleRocketTaken) && kit.is(vaseShard4Taken)) return false;
             kit.zoomInto("kv_closeup_stonecloset", closetZoom);
             return true;
         });
-        kit.spot(Box{220, 350, {480, 220}}, [this] { game.popText(192); });
+        kit.spot("the dark tunnel", Box{220, 350, {480, 220}}, [this] { game.popText(192); });
         fill_->spot(MaskedImage{"images/kv_insideculvert_creektrigger.png",
                                 "images/kv_insideculvert_creektriggermask.jpg",
                                 {542, 443},

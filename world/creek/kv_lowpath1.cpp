@@ -46,7 +46,7 @@ class KvLowpath1 : public KitScene {
                                 {277, 302},
                                 Size{1034, 136}});
         // Above the water: a tap on the shard never fills anything.
-        kit.spot(shardSpot, [this, &kit] {
+        kit.spot("the vase shard", shardSpot, [this, &kit] {
             if (kit.is(vaseShard1Taken))
                 game.popText(139);
             else

@@ -46,9 +46,9 @@ class KvOutsideculvert : public KitScene {
         kit.overlay("images/kv_outsideculvert_grateopen.jpg", {310, 214}, open);
         fill_.emplace(kit);
 
-        kit.takeSpot(kit.shape(Box{100, 300, {772, 178}}),
+        kit.takeSpot(kit.shape("metal bar", Box{100, 300, {772, 178}}),
                      {.slot = metalBarTaken, .item = metalBar, .line = 66, .hide = bar});
-        kit.spot(mouth, [this, &kit] {
+        kit.spot("the culvert's mouth", mouth, [this, &kit] {
             if (kit.is(culvertGrateOpened))
                 kit.goTo("kv_insideculvert");
             else

@@ -39,7 +39,7 @@ class KvWoods2 : public KitScene {
         game.engine.display.setMask(*block, "images/kv_woods2_rockblockmask.jpg");
         kit.overlay("images/kv_woods2_doorclosed.jpg", doorAt, !kit.is(stationDoorOpened));
 
-        kit.spot(pileSpot, [this] { tapPile(); });
+        kit.spot("the pile of leaves", pileSpot, [this] { tapPile(); });
         kit.exit(stationSpot, "kv_outsiderangerstation");
         kit.backStrip("kv_outsidegazebo");
 

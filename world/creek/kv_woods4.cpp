@@ -31,7 +31,7 @@ class KvWoods4 : public KitScene {
 
         kit.exit(left, "kv_woods3");
         kit.exit(middle, "kv_outsidemechanics");
-        kit.spot(boxSpot, [this] { return tapBox(); });
+        kit.spot("the box", boxSpot, [this] { return tapBox(); });
         kit.backStrip("kv_creek1");
         game.saveMapLocation(42);
     }

@@ -34,7 +34,7 @@ class KvAbovecreek1 : public KitScene {
                     !kit.is(safeBlownOpen) && !kit.is(boxTrapDown));
         kit.overlay("images/kv_abovecreek1_boxtrap2.jpg", {180, 75}, kit.is(safeBlownOpen));
 
-        kit.spot(digSpot, [&kit] {
+        kit.spot("the place to dig", digSpot, [&kit] {
             if (!kit.is(geocacheLocated) || kit.is(geocacheDugUp)) return false;
             kit.zoomInto("kv_closeup_geocache", digSpot.centre);
             return true;

@@ -26,8 +26,8 @@ class KvAbovecreek2 : public KitScene {
         const bool free = !kit.is(squirrelCaught) || kit.is(safeBlownOpen);
         if (!free) squirrel_->group->alpha = 0;
 
-        kit.spot(FullScreen{}, [this] { return tapSlope(); });
-        kit.spot(plungerSpot, [this] { return tapPlunger(); });
+        kit.spot("the slope", FullScreen{}, [this] { return tapSlope(); });
+        kit.spot("the detonator's plunger", plungerSpot, [this] { return tapPlunger(); });
         kit.backStrip("kv_abovecreek1");
 
         if (free) squirrel_->start();

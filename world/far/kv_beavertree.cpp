@@ -29,13 +29,13 @@ class KvBeavertree : public KitScene {
         if (down) tree_->rotation = fallenTurn;
 
         const Leave across{.sound = "kv_sfx_crosstree"};
-        kit.spot(treeSpot, [&kit, across] {
+        kit.spot("the beaver's tree", treeSpot, [&kit, across] {
             if (kit.is(beaverTreeChopped))
                 kit.leave("kv_acrossgorge", across);
             else
                 kit.zoomInto("kv_closeup_beavertree", treeSpot.centre);
         });
-        kit.spot(Box{600, 600, {200, 240}}, [this, &kit, across] {
+        kit.spot("the tree across the gorge", Box{600, 600, {200, 240}}, [this, &kit, across] {
             if (kit.is(beaverTreeChopped))
                 kit.leave("kv_acrossgorge", across);
             else

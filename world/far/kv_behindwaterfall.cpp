@@ -52,7 +52,7 @@ class KvBehindwaterfall : public KitScene {
         makeSpray(kit);
         water_.emplace(kit);
 
-        kit.spot(toolboxSpot, [this] { return tapToolbox(); });
+        kit.spot("the toolbox", toolboxSpot, [this] { return tapToolbox(); });
         water_->spot(MaskedImage{"images/kv_behindwaterfall_creektrigger.png",
                                  "images/kv_behindwaterfall_creektriggermask.jpg",
                                  {490, 540},

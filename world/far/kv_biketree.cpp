@@ -16,7 +16,7 @@ class KvBiketree : public KitScene {
         kit.background("images/kv_biketree_bg.jpg");
         auto full = kit.overlay("images/kv_biketree_saddlebag1.jpg", bagSpot.centre, open && !taken);
         kit.overlay("images/kv_biketree_saddlebag2.jpg", bagSpot.centre, open && taken);
-        kit.spot(bagSpot, [this, &kit, full] {
+        kit.spot("the saddle bag", bagSpot, [this, &kit, full] {
             if (!kit.is(saddlebagOpened)) {
                 kit.set(saddlebagOpened);
                 full->alpha = 1;

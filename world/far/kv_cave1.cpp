@@ -30,7 +30,7 @@ class KvCave1 : public KitScene {
         }
 
         kit.closeUpSpotUntil(deskSpot, "kv_closeup_cavedesk", {loveLettersTaken, caveNecklaceTaken});
-        kit.spot(lockSpot, [&kit] {
+        kit.spot("the heart lock", lockSpot, [&kit] {
             if (kit.is(heartLockOpened))
                 kit.goTo("kv_cave2");
             else
@@ -39,9 +39,9 @@ class KvCave1 : public KitScene {
         // Remarks on the cave's walls; they let the touch on to what lies beneath.
         for (const Box& box :
              {Box{100, 120, {760, 200}}, Box{120, 100, {840, 300}}, Box{120, 100, {420, 250}}})
-            remark(box, 151);
-        remark(Box{160, 200, {300, 380}}, 152);
-        remark(Box{160, 470, {140, 280}}, 153);
+            remark("the initials in the rock", box, 151);
+        remark("the oil lamp", Box{160, 200, {300, 380}}, 152);
+        remark("the chalk drawings", Box{160, 470, {140, 280}}, 153);
         kit.backStrip("kv_outsidecave");
 
         kit.firstEntry(kit.is(heartLockOpened), cavePanelPlayed, 1000,
@@ -49,8 +49,8 @@ class KvCave1 : public KitScene {
         game.saveMapLocation(85);
     }
 
-    void remark(const Box& box, int line) {
-        kit.spot(box, [this, line] {
+    void remark(const std::string& name, const Box& box, int line) {
+        kit.spot(name, box, [this, line] {
             game.popText(line);
             return false;
         });

@@ -13,8 +13,8 @@ class KvCave2 : public KitScene {
 
     void build(SceneKit& kit) override {
         kit.background("images/kv_cave2_bg.jpg");
-        kit.spot(FullScreen{}, [this] { game.popText(191); });
-        kit.spot(noteSpot, [this, &kit] {
+        kit.spot("the hidden room", FullScreen{}, [this] { game.popText(191); });
+        kit.spot("the gang's note", noteSpot, [this, &kit] {
             kit.solveHint(hintReadGangNote);
             kit.scene.cleanUp();
             game.hud.changeHUDfromGameToMenu();

@@ -57,15 +57,15 @@ class KvClearing : public KitScene {
         running_->alpha = kit.is(squirrelCaught) ? 0.f : 1.f;
         kit.overlay("images/kv_clearing_upturnedbox.png", {780, 370}, blown);
 
-        kit.spot(Skewed{boxSpot, {.x2 = -100}}, [this] { tapBox(); });
-        kit.spot(Skewed{{350, 430, {420, 320}}, {.x3 = -100}}, [this] {
+        kit.spot("the box trap", Skewed{boxSpot, {.x2 = -100}}, [this] { tapBox(); });
+        kit.spot("the box trap's string", Skewed{{350, 430, {420, 320}}, {.x3 = -100}}, [this] {
             if (this->kit.is(boxTrapDown)) return false;
             pullString();
             return true;
         });
-        kit.spot(Box{350, 430, {70, 120}},
+        kit.spot("to the safe", Box{350, 430, {70, 120}},
                  [this] { leave(this->kit.is(safeBlownOpen) ? "kv_safe2" : "kv_safe1"); });
-        kit.spot(backStripBox, [this] { leave("kv_abovecreek1"); });
+        kit.spot("back to above the creek 1", backStripBox, [this] { leave("kv_abovecreek1"); });
 
         if (eats) arrive();
         if (down && kit.is(squirrelCaught) && !blown) caughtLoop();

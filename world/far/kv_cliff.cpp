@@ -16,7 +16,7 @@ class KvCliff : public KitScene {
         kit.overlay("images/kv_cliff_lunchbox.jpg", {182, 482}, !kit.is(lunchboxTaken));
         kit.overlay("images/kv_cliff_rope.jpg", {534, 364}, kit.is(ropeRigged));
         kit.closeUpSpotUntil(Box{200, 150, {182, 482}}, "kv_closeup_lunchbox", lunchboxTaken);
-        kit.spot(ropeSpot, [&kit] {
+        kit.spot("the rope", ropeSpot, [&kit] {
             if (kit.is(ropeRigged))
                 kit.leave("kv_cliffface", {.sound = "kv_sfx_climbrope"});
             else

@@ -15,9 +15,9 @@ class KvCloseupCavedesk : public KitScene {
             kit.overlay("images/kv_closeup_cavedesk_loveletters.jpg", {664, 254}, kit.is(loveLettersTaken));
         auto necklace =
             kit.overlay("images/kv_closeup_cavedesk_necklace.png", {220, 340}, !kit.is(caveNecklaceTaken));
-        kit.takeSpot(kit.shape(Skewed{{600, 500, {750, 280}}, {.x1 = -350}}),
+        kit.takeSpot(kit.shape("love letters", Skewed{{600, 500, {750, 280}}, {.x1 = -350}}),
                      {.slot = loveLettersTaken, .item = loveLetters, .line = 133, .show = letters});
-        kit.takeSpot(kit.shape(Skewed{{500, 500, {200, 280}}, {.x4 = -350}}),
+        kit.takeSpot(kit.shape("necklace half", Skewed{{500, 500, {200, 280}}, {.x4 = -350}}),
                      {.slot = caveNecklaceTaken, .item = caveNecklaceHalf, .line = 154, .hide = necklace});
     }
 };

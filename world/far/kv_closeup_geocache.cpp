@@ -32,7 +32,7 @@ class KvCloseupGeocache : public KitScene {
         lights_ = geocacheLights(kit, "images/kv_closeup_geocache_led",
                                  {Pos{380, 230}, Pos{450, 280}, Pos{520, 330}, Pos{590, 380}});
         taken_ = kit.overlay("images/kv_closeup_geocache_canister.jpg", {482, 307}, dugUp, Size{440, 440});
-        kit.spot(Skewed{{400, 380, {510, 304}}, {.x1 = -80, .x2 = 140, .x3 = 80, .x4 = -240}},
+        kit.spot("the geocache", Skewed{{400, 380, {510, 304}}, {.x1 = -80, .x2 = 140, .x3 = 80, .x4 = -240}},
                  [this] { canister(); });
         leafLayer_ = kit.group();
         if (!kit.is(geocacheLeavesCleared)) scatterLeaves();
@@ -50,6 +50,7 @@ class KvCloseupGeocache : public KitScene {
             leaf->rotation = float(kit.random(0, 360));
             leaf->tint = {kit.random(90, 100) / 100.f, kit.random(90, 100) / 100.f,
                           kit.random(90, 100) / 100.f, 1};
+            leaf->name = "a leaf (drag it aside)";
             makeDraggable(kit, leaf, {.clampX = leafX, .clampY = leafY});
             leaves_.push_back({leaf, leaf->rotation});
         }

@@ -29,7 +29,7 @@ class KvCloseupMaplebucket : public KitScene {
         swelling->yScale = 0.4f;
         auto falling = kit.overlay(art("drip2.png"), {502, 255}, false);
         vaseFront_ = kit.overlay(art("vase2.png"), {514, 416}, false);
-        kit.spot(Box{1440, 726, {480, 350}}, [this] { return tapBucket(); });
+        kit.spot("the maple bucket", Box{1440, 726, {480, 350}}, [this] { return tapBucket(); });
 
         kit.holdFor(1200, [this] {
             auto syrup = this->kit.clip(numberedFiles("images/kv_maplesyrup_", 1, 12, ".jpg", 2), {480, 164},

@@ -18,7 +18,7 @@ class KvHighpath3 : public KitScene {
         wing->x = door->x = panelSpot.centre.x;
         wing->y = door->y = panelSpot.centre.y;
         // The first tap opens the panel where it is; the niche is searched in its close-up.
-        kit.spot(panelSpot, [this, &kit, wing, door] {
+        kit.spot("the stone panel", panelSpot, [this, &kit, wing, door] {
             if (!kit.is(stonePanelOpened)) {
                 game.playSFX("kv_sfx_open_highpath3panel");
                 door->alpha = 0;

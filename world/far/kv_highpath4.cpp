@@ -11,7 +11,7 @@ class KvHighpath4 : public KitScene {
   private:
     void build(SceneKit& kit) override {
         kit.background("images/kv_highpath4_bg.jpg", {1440, 1452}, {480, 683});
-        kit.spot(Box{350, 500, {810, 200}}, [&kit] { climbDownPipe(kit, 4); });
+        kit.spot("down tunnel pipe 4", Box{350, 500, {810, 200}}, [&kit] { climbDownPipe(kit, 4); });
         kit.exit(Box{600, 320, {220, 120}}, "kv_cliff");
         kit.backStrip("kv_highpath3");
         arriveFromPipe(kit, 0);

@@ -18,7 +18,7 @@ class KvInsidehermitshack : public KitScene {
 
         kit.exit(Box{280, 480, {440, 300}}, "kv_outsidehermit");
         kit.closeUpSpotUntil(Box{100, 150, {870, 210}}, "kv_closeup_rangerkey", officeKeyTaken);
-        kit.spot(boxSpot, [&kit] {
+        kit.spot("the hermit's box", boxSpot, [&kit] {
             if (!kit.is(hermitBoxUnlocked))
                 kit.zoomInto("kv_closeup_hermitbox1", boxSpot.centre);
             else if (!kit.is(mapleTapTaken))

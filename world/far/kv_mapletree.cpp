@@ -22,7 +22,7 @@ class KvMapletree : public KitScene {
         falling_ = kit.overlay("images/kv_mapletree_drip2.png", {253, 269}, false, {}, drips.get());
 
         kit.exit(Skewed{{500, 400, {580, 200}}, {.x2 = 100}}, "kv_outsidecave");
-        kit.spot(Skewed{{500, 550, treeAt}, {.x4 = -145}}, [this] { return tapTree(); });
+        kit.spot("the maple tree", Skewed{{500, 550, treeAt}, {.x4 = -145}}, [this] { return tapTree(); });
         kit.backStrip("kv_woods7");
 
         if (kit.is(mapleTapInserted)) drip();

@@ -18,7 +18,7 @@ class KvOutsidecave : public KitScene {
         kit.overlay("images/kv_outsidecave_shard.png", {670, 282}, !kit.is(vaseShard2Taken));
 
         // Only the lit lantern matters, wherever it is.
-        kit.spot(Box{550, 480, {320, 300}}, [this, &kit] {
+        kit.spot("into the cave", Box{550, 480, {320, 300}}, [this, &kit] {
             if (!kit.is(lanternLit)) return game.popText(12);
             if (game.removedHints[hintEnterCave] != 0) kit.solveHint(hintEnterCave);
             kit.goTo("kv_cave1");

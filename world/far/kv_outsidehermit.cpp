@@ -43,21 +43,21 @@ class KvOutsidehermit : public KitScene {
         runner_ = runningHermit(hermit.get());
         scared2_ = kit.overlay(art("scaredhermit2.png"), {778, 227}, fleeing);
 
-        kit.spot(doorSpot, [this] { tapDoor(); });
+        kit.spot("the hermit's door", doorSpot, [this] { tapDoor(); });
         kit.backStrip("kv_woods7");
-        kit.spot(dishSpot, [this] {
+        kit.spot("the dish", dishSpot, [this] {
             static constexpr int lineFor[] = {119, 120, 121};  // by the caps given so far
             const int given = capsGiven(game);
             if (given < capGivenToHermitCount) game.popText(lineFor[given]);
         });
-        kit.spot(hermitSpot, [this] {
+        kit.spot("the hermit", hermitSpot, [this] {
             if (this->kit.is(hermitRunAwayPlayed)) return false;
             this->kit.zoomInto(offersToySoldiers(game) ? "kv_closeup_hermittoysoldiers" : "kv_closeup_hermit",
                                hermitSpot.centre);
             return true;
         });
         kit.spot(
-            middleSpot, [this] { game.popText(144); }, Phases::all);
+            "the sign", middleSpot, [this] { game.popText(144); }, Phases::all);
 
         if (offersToySoldiers(game)) {
             auto done = kit.hold();

@@ -17,7 +17,7 @@ class KvSafe1 : public KitScene {
         kit.overlay("images/kv_safe1_dynamite.jpg", {185, 450}, kit.is(dynamiteOnSafe));
         sparks_.emplace(kit, Pos{110, 445}, 0.3f, Pos{63, 390}, 0.2f);
 
-        kit.spot(Box{350, 460, {360, 300}}, [this] { rattle(); });
+        kit.spot("the safe", Box{350, 460, {360, 300}}, [this] { rattle(); });
         kit.closeUpSpotUntil(Box{200, 150, {160, 450}}, "kv_closeup_safewires", dynamiteOnSafe);
         kit.backStrip("kv_clearing");
 

@@ -16,7 +16,7 @@ class KvSafe2 : public KitScene {
         kit.background("images/kv_safe2_bg.jpg");
         kit.overlay("images/kv_safe2_camera.jpg", {751, 317}, !kit.is(cameraTaken));
         kit.overlay("images/kv_safe2_photo.png", {678, 286}, !kit.is(oldPhotoTaken));
-        kit.spot(woodsSpot, [&kit] { kit.zoomInto("kv_woods8", woodsSpot.centre); });
+        kit.spot("to woods 8", woodsSpot, [&kit] { kit.zoomInto("kv_woods8", woodsSpot.centre); });
         kit.closeUpSpotUntil(safeSpot, "kv_closeup_safe", {cameraTaken, oldPhotoTaken});
         kit.backStrip("kv_clearing");
         game.saveMapLocation(69);

@@ -78,13 +78,13 @@ class KvWaterfall : public KitScene {
         water_.emplace(kit);
 
         kit.spot(
-            walkwaySpot, [this] { walkway(); }, Phases::all);
+            "the walkway", walkwaySpot, [this] { walkway(); }, Phases::all);
         water_->spot(MaskedImage{"images/kv_waterfall_creektrigger.png",
                                  "images/kv_waterfall_creektriggermask.jpg",
                                  {480, 510},
                                  Size{1440, 176}});
         kit.spot(
-            controlsSpot,
+            "the bridge controls", controlsSpot,
             [this] {
                 if (this->kit.is(bridgeRaised)) return false;
                 this->kit.zoomInto("kv_closeup_bridgecontrols", controlsSpot.centre);

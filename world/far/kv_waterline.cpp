@@ -68,7 +68,7 @@ class KvWaterline : public KitScene {
         kit.image("images/kv_waterline_lever.png", {0, 0}, {}, lever_.get());
         auto leverSpot = game.engine.display.newRect(lever_.get(), 0, 0, 200, 150);
         leverSpot->alpha = 0;
-        kit.spot(platform::Ptr<platform::DisplayObject>(leverSpot), [this] { pull(); });
+        kit.spot("the lever", platform::Ptr<platform::DisplayObject>(leverSpot), [this] { pull(); });
 
         kit.image("images/kv_waterline_shadow.png", {480, 316}, sceneArtSize)->alpha = 0.8f;
         auto figures = kit.maskedGroup("images/kv_waterline_goosegroupmask.jpg");

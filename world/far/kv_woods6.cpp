@@ -21,7 +21,7 @@ class KvWoods6 : public KitScene {
         kit.exit(Skewed{{600, 400, {280, 140}}, {.x2 = 100}}, "kv_woods7");
         // A touch that slides onto the stump opens it too; the change then holds every later phase.
         kit.spot(
-            stumpSpot,
+            "the stump", stumpSpot,
             [&kit] {
                 if (!kit.is(toySoldiersOnStump))
                     kit.zoomInto("kv_closeup_toysoldiers", stumpSpot.centre);

@@ -40,7 +40,7 @@ class KvWoods8 : public KitScene {
         }
         fill_.emplace(kit);
 
-        kit.spot(targetSpot, [this, &kit] {
+        kit.spot("the target", targetSpot, [this, &kit] {
             if (kit.is(harnessBuckleTaken)) return false;
             if (kit.emptyHand())
                 game.popText(98);

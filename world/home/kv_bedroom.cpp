@@ -13,7 +13,7 @@ class KvBedroom : public KitScene {
         kit.background("images/kv_bedroom_bg.jpg");
         // The window side answers every touch event while the cat is up the tree, and lets each pass on.
         auto window = kit.spot(
-            Box{500, 726, {0, 320}},
+            "the bedroom window", Box{500, 726, {0, 320}},
             [this] {
                 if (catInTree(game)) game.popText(155);
                 return false;

@@ -16,7 +16,7 @@ class KvFrontofhouse : public KitScene {
         if (cat) meowFromTheTree(kit, catArt);
         kit.overlay("images/kv_frontofhouse_gateclosed.jpg", {889, 344}, !kit.is(forestGateUnlocked));
 
-        kit.spot(Box{240, 180, {54, 123}}, [this, &kit] {
+        kit.spot("the cat in the tree", Box{240, 180, {54, 123}}, [this, &kit] {
             if (!kit.is(catLuredDown)) {
                 kit.zoomInto("kv_closeup_catintree", {54, 123});
                 return true;

@@ -31,8 +31,8 @@ class KvGenevasporch : public KitScene {
         lunchbox2_ = kit.overlay("images/kv_genevasporch_lunchbox2.jpg", giftAt,
                                  kit.is(lunchboxGiven) && !kit.is(safeBlownOpen));
         letters_ = kit.overlay("images/kv_genevasporch_loveletters.jpg", giftAt, kit.is(loveLettersGiven));
-        kit.spot(genevaSpot, [this] { return tapGeneva(); });
-        kit.spot(openerSpot, [this, &kit] {
+        kit.spot("Geneva", genevaSpot, [this] { return tapGeneva(); });
+        kit.spot("the can opener", openerSpot, [this, &kit] {
             if (!kit.is(canOpenerTaken)) {
                 kit.zoomInto("kv_closeup_canopener", openerSpot.centre);
             } else if (kit.is(swanChasedOff) && !kit.is(cookieTaken)) {

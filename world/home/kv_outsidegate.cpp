@@ -25,7 +25,7 @@ class KvOutsidegate : public KitScene {
         }
 
         kit.exit(Box{600, 480, {0, 300}}, "kv_outsidegenevas");
-        kit.spot(Box{400, 500, {630, 290}}, [&kit] {
+        kit.spot("the gate", Box{400, 500, {630, 290}}, [&kit] {
             if (kit.is(forestGateUnlocked))
                 kit.goTo("kv_stairs");
             else

@@ -15,7 +15,7 @@ class KvOutsidegenevas : public KitScene {
         kit.overlay("images/kv_outsidegenevas_genevagone.jpg", {855, 353}, !kit.is(loveLettersGiven));
 
         // Once Geneva has left, the porch is the empty one.
-        kit.spot(Box{550, 600, {800, 340}}, [&kit] {
+        kit.spot("Geneva's door", Box{550, 600, {800, 340}}, [&kit] {
             kit.zoomInto(kit.is(loveLettersGiven) ? "kv_genevasporch2" : "kv_genevasporch", {800, 340});
         });
         // The sign has nothing more to say once the cat is back with her.

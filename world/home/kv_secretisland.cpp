@@ -37,7 +37,7 @@ class KvSecretisland : public KitScene {
         clouds_[1]->yScale = -1;
 
         kit.closeUpSpotUntil(Box{200, 150, {290, 388}}, "kv_closeup_quill", quillTaken);
-        kit.spot(Box{220, 250, {595, 260}}, [&kit] { climbDownPipe(kit, 3); });
+        kit.spot("down tunnel pipe 3", Box{220, 250, {595, 260}}, [&kit] { climbDownPipe(kit, 3); });
 
         for (std::size_t i = 0; i < tufts.size(); ++i) sway(grass[i], tufts[i].amplitude);
         kit.everyFrame([this](double) { drift(); });

@@ -20,7 +20,7 @@ class KvStairs : public KitScene {
         // Once the wheel is taken the panel has nothing more: a tap there goes on to the stairs beneath.
         kit.closeUpSpotUntil(Skewed{{300, 400, {240, 320}}, {.x1 = -110, .x4 = -20}},
                              "kv_closeup_floodbeacon1", wagonWheelTaken);
-        kit.spot(Box{150, 170, {180, 100}},
+        kit.spot("the blue light", Box{150, 170, {180, 100}},
                  [this, &kit] { game.popText(kit.is(floodBeaconHit) ? 189 : 22); });
         kit.backStrip("kv_outsidegate");
         game.saveMapLocation(14);

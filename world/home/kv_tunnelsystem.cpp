@@ -75,13 +75,15 @@ class KvTunnelsystem : public KitScene {
         kit.overlay("images/kv_tunnelsystem_wood.jpg", {314, 479}, !kit.is(pieceOfWoodTaken));
 
         for (int pipe = 1; pipe <= 4; ++pipe)
-            kit.spot(covers[pipe - 1].spot, [this, pipe] { climbUp(pipe); });
-        kit.spot(Box{170, 100, {314, 479}}, [&kit] {
+            kit.spot("up tunnel pipe " + std::to_string(pipe), covers[pipe - 1].spot,
+                     [this, pipe] { climbUp(pipe); });
+        kit.spot("the piece of wood", Box{170, 100, {314, 479}}, [&kit] {
             if (kit.is(pieceOfWoodTaken)) return false;
             kit.goTo("kv_closeup_pieceofwood");
             return true;
         });
-        kit.spot(Box{150, 150, {510, 60}}, [this] { game.popText(193); })->rotation = 45;
+        kit.spot("the daylight above", Box{150, 150, {510, 60}}, [this] { game.popText(193); })->rotation =
+            45;
 
         arrive(kit);
         if (!kit.is(tunnelSystemVisited)) kit.set(tunnelSystemVisited, true);

@@ -25,13 +25,13 @@ class KvWoods1 : public KitScene {
         fill_.emplace(kit);
 
         kit.exit(Box{600, 250, {150, 100}}, "kv_outsidegazebo");
-        auto grateSpot = kit.spot(Box{150, 180, {90, 260}}, [&kit] {
+        auto grateSpot = kit.spot("tunnel pipe 1", Box{150, 180, {90, 260}}, [&kit] {
             if (kit.is(tunnelGrate1Opened))
                 climbDownPipe(kit, 1, 0.2);
             else
                 kit.zoomInto("kv_closeup_tunnelaccess1", {90, 260});  // it only rattles
         });
-        grateSpot->name = open ? "down tunnel pipe 1" : "close-up kv_closeup_tunnelaccess1";
+        grateSpot->name = open ? "down tunnel pipe 1" : SceneKit::closeUpName("kv_closeup_tunnelaccess1");
         kit.exit(Box{600, 450, {750, 160}}, "kv_creek1");
         kit.exit(Skewed{{250, 160, {580, 260}}, {.x4 = -140}}, "kv_outsidegazebo");
         fill_->spot(MaskedImage{

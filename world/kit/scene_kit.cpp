@@ -93,31 +93,37 @@ void SceneKit::anchor(DisplayObject& obj, float anchorX, float anchorY, Pos at) 
 
 // ---- Hotspots
 
-Ptr<DisplayObject> SceneKit::hotspot(Ptr<DisplayObject> obj) {
+Ptr<DisplayObject> SceneKit::hotspot(Ptr<DisplayObject> obj, std::string name) {
     obj->alpha = 0;
     obj->isHitTestable = true;
+    obj->name = std::move(name);
     return obj;
 }
 
-Ptr<DisplayObject> SceneKit::shape(const Box& box) {
+std::string SceneKit::subject() const { return placeName(scene.moduleName()); }
+
+Ptr<DisplayObject> SceneKit::shape(std::string name, const Box& box) {
     return hotspot(
-        game.engine.display.newRect(scene.view.get(), box.centre.x, box.centre.y, box.width, box.height));
+        game.engine.display.newRect(scene.view.get(), box.centre.x, box.centre.y, box.width, box.height),
+        std::move(name));
 }
 
-Ptr<DisplayObject> SceneKit::shape(const Skewed& skewed) {
-    auto obj = shape(skewed.box);
+Ptr<DisplayObject> SceneKit::shape(std::string name, const Skewed& skewed) {
+    auto obj = shape(std::move(name), skewed.box);
     obj->path = skewed.corners;
     return obj;
 }
 
-Ptr<DisplayObject> SceneKit::shape(const FullScreen& full) {
-    return shape(Box{full.size.width, full.size.height, sceneCentre});
+Ptr<DisplayObject> SceneKit::shape(std::string name, const FullScreen& full) {
+    return shape(std::move(name), Box{full.size.width, full.size.height, sceneCentre});
 }
 
-Ptr<DisplayObject> SceneKit::shape(const MaskedImage& masked) {
+Ptr<DisplayObject> SceneKit::shape(const FullScreen& full) { return shape(subject(), full); }
+
+Ptr<DisplayObject> SceneKit::shape(std::string name, const MaskedImage& masked) {
     auto img = image(masked.file, masked.centre, masked.size);
     game.engine.display.setMask(*img, masked.mask);
-    return hotspot(img);
+    return hotspot(img, std::move(name));
 }
 
 void SceneKit::listen(DisplayObject& obj, Tap tap, Phases phases) {
@@ -129,32 +135,37 @@ void SceneKit::listen(DisplayObject& obj, Tap tap, Phases phases) {
     });
 }
 
-Ptr<DisplayObject> SceneKit::spot(const Box& s, Tap tap, Phases phases) {
-    return spot(shape(s), tap, phases);
+Ptr<DisplayObject> SceneKit::spot(std::string name, const Box& s, Tap tap, Phases phases) {
+    return spot({}, shape(std::move(name), s), tap, phases);
 }
-Ptr<DisplayObject> SceneKit::spot(const Skewed& s, Tap tap, Phases phases) {
-    return spot(shape(s), tap, phases);
+Ptr<DisplayObject> SceneKit::spot(std::string name, const Skewed& s, Tap tap, Phases phases) {
+    return spot({}, shape(std::move(name), s), tap, phases);
+}
+Ptr<DisplayObject> SceneKit::spot(std::string name, const FullScreen& s, Tap tap, Phases phases) {
+    return spot({}, shape(std::move(name), s), tap, phases);
 }
 Ptr<DisplayObject> SceneKit::spot(const FullScreen& s, Tap tap, Phases phases) {
-    return spot(shape(s), tap, phases);
+    return spot({}, shape(s), tap, phases);
 }
-Ptr<DisplayObject> SceneKit::spot(const MaskedImage& s, Tap tap, Phases phases) {
-    return spot(shape(s), tap, phases);
+Ptr<DisplayObject> SceneKit::spot(std::string name, const MaskedImage& s, Tap tap, Phases phases) {
+    return spot({}, shape(std::move(name), s), tap, phases);
 }
-Ptr<DisplayObject> SceneKit::spot(const Ptr<DisplayObject>& obj, Tap tap, Phases phases) {
+// An empty name keeps the one the object has.
+Ptr<DisplayObject> SceneKit::spot(std::string name, const Ptr<DisplayObject>& obj, Tap tap, Phases phases) {
+    if (!name.empty()) obj->name = std::move(name);
     obj->isHitTestable = true;
     listen(*obj, std::move(tap), phases);
     return obj;
 }
 
 Ptr<DisplayObject> SceneKit::backStrip(const std::string& target, Leave how) {
-    return exit(backStripBox, target, std::move(how));
+    auto obj = exit(backStripBox, target, std::move(how));
+    obj->name = "back to " + placeName(target);
+    return obj;
 }
 
 Ptr<DisplayObject> SceneKit::closeUpSpot(const Box& box, const std::string& closeUp) {
-    auto obj = spot(box, [this, box, closeUp] { zoomInto(closeUp, box.centre); });
-    obj->name = "close-up " + closeUp;
-    return obj;
+    return spot(closeUpName(closeUp), box, [this, box, closeUp] { zoomInto(closeUp, box.centre); });
 }
 
 // ---- Scene changes
@@ -197,16 +208,28 @@ void SceneKit::take(const Take& t) {
     if (t.then) t.then();
 }
 
+std::string SceneKit::takeName(int item, bool taken) const {
+    const std::string name(displayName(game.invnames[item]));
+    return taken ? name + " (taken)" : "take " + name;
+}
+
 Ptr<DisplayObject> SceneKit::takeSpot(const Ptr<DisplayObject>& obj, Take t) {
     const std::string item(displayName(game.invnames[t.item]));
-    obj->name = "take " + item;
+    obj->name = takeName(t.item, is(t.slot));
     // Without the art, the spot's placeholder says what can be taken there until it is: the emptied-spot art
     // while it waits hidden, the item's own art while it is shown.
     if (auto* emptied = dynamic_cast<platform::Image*>(t.show.get())) emptied->waitingLabel = item;
     if (auto* own = dynamic_cast<platform::Image*>(t.hide.get()); own && own->placeholderLabel.empty())
         own->placeholderLabel = item;
-    return spot(obj, [this, t = std::move(t)] {
+    // Once the item is taken the spot offers nothing more: it stops listening, and touches go on to what lies
+    // beneath, as they would through a listener that passes them on.
+    if (is(t.slot)) return obj;
+    return spot({}, obj, [this, t = std::move(t), spent = platform::Ref<DisplayObject>(obj)] {
         if (is(t.slot)) return false;
+        if (auto taken = spent.lock()) {
+            taken->name = takeName(t.item, true);
+            taken->clearTouchListener();  // the input calls a copy of the listener: this one may go
+        }
         take(t);
         return true;
     });
@@ -244,7 +267,7 @@ void SceneKit::use(const Use& u) {
 }
 
 Ptr<DisplayObject> SceneKit::useSpot(const Ptr<DisplayObject>& obj, Use u) {
-    return spot(obj, [this, u = std::move(u)] {
+    return spot({}, obj, [this, u = std::move(u)] {
         if (u.done && u.done()) return false;
         use(u);
         return true;

@@ -3,7 +3,7 @@
 //
 //     void LostCatSign::build(SceneKit& kit) {
 //         kit.background("images/kv_closeup_lostcatsign_bg.jpg");
-//         kit.spot(FullScreen{}, [this] { game.popText(125); });
+//         kit.spot(FullScreen{}, [this] { game.popText(125); });  // named "the lost cat sign"
 //         kit.emptiedTakeSpot("images/kv_closeup_lostcatsign_can.jpg", {625, 431},
 //                             {.slot = catFoodTaken, .item = catFood, .line = 124});
 //     }
@@ -30,6 +30,7 @@
 #include "shell/game.h"
 #include "shell/hints.h"
 #include "shell/items.h"
+#include "shell/place_names.h"
 #include "shell/scene.h"
 #include "world/kit/idle_loop.h"
 
@@ -178,31 +179,40 @@ class SceneKit {
     // Places an object's anchor at a fraction of its size (0.5, 0 is the middle of its top edge: a hinge).
     static void anchor(platform::DisplayObject& obj, float anchorX, float anchorY, Pos at);
 
-    // ---- Hotspots: invisible, hit-testable, above the art added before them.
+    // ---- Hotspots: invisible, hit-testable, above the art added before them. Each says in words what it is
+    // (the hotspot view and `hotspots` list it by that name); a full-screen spot of a close-up is its
+    // subject, named after the close-up when no name is given.
 
-    platform::Ptr<platform::DisplayObject> spot(const Box& shape, Tap tap, Phases phases = Phases::began);
-    platform::Ptr<platform::DisplayObject> spot(const Skewed& shape, Tap tap, Phases phases = Phases::began);
+    platform::Ptr<platform::DisplayObject> spot(std::string name, const Box& shape, Tap tap,
+                                                Phases phases = Phases::began);
+    platform::Ptr<platform::DisplayObject> spot(std::string name, const Skewed& shape, Tap tap,
+                                                Phases phases = Phases::began);
+    platform::Ptr<platform::DisplayObject> spot(std::string name, const FullScreen& shape, Tap tap,
+                                                Phases phases = Phases::began);
     platform::Ptr<platform::DisplayObject> spot(const FullScreen& shape, Tap tap,
                                                 Phases phases = Phases::began);
-    platform::Ptr<platform::DisplayObject> spot(const MaskedImage& shape, Tap tap,
+    platform::Ptr<platform::DisplayObject> spot(std::string name, const MaskedImage& shape, Tap tap,
                                                 Phases phases = Phases::began);
     // A shape made elsewhere (a hidden state image made touchable) answers touches.
-    platform::Ptr<platform::DisplayObject> spot(const platform::Ptr<platform::DisplayObject>& shape, Tap tap,
+    platform::Ptr<platform::DisplayObject> spot(std::string name,
+                                                const platform::Ptr<platform::DisplayObject>& shape, Tap tap,
                                                 Phases phases = Phases::began);
-    // The bare shapes, for spots whose handler is given later (water sources).
-    platform::Ptr<platform::DisplayObject> shape(const Box& shape);
-    platform::Ptr<platform::DisplayObject> shape(const Skewed& shape);
+    // The bare shapes, for spots whose handler is given later (water sources, take and use spots).
+    platform::Ptr<platform::DisplayObject> shape(std::string name, const Box& shape);
+    platform::Ptr<platform::DisplayObject> shape(std::string name, const Skewed& shape);
+    platform::Ptr<platform::DisplayObject> shape(std::string name, const FullScreen& shape);
     platform::Ptr<platform::DisplayObject> shape(const FullScreen& shape);
-    platform::Ptr<platform::DisplayObject> shape(const MaskedImage& shape);
+    platform::Ptr<platform::DisplayObject> shape(std::string name, const MaskedImage& shape);
+    // The scene's own subject in words (the close-up's "the lost cat sign").
+    std::string subject() const;
 
-    // An exit: cleanUp(), then the change to `target`; handled.
+    // An exit: cleanUp(), then the change to `target`; handled. Named after where it leads ("to creek 2").
     template <class Shape>
     platform::Ptr<platform::DisplayObject> exit(const Shape& shape, const std::string& target,
                                                 Leave how = {}) {
-        auto obj = spot(shape, [this, target, how] { leave(target, how); });
-        obj->name = "exit " + target;  // what the hotspot view and `hotspots` say it leads to
-        return obj;
+        return spot("to " + placeName(target), shape, [this, target, how] { leave(target, how); });
     }
+    // "back to the gazebo"
     platform::Ptr<platform::DisplayObject> backStrip(const std::string& target, Leave how = {});
     // A spot that always leads into its close-up, zooming toward the spot's centre.
     platform::Ptr<platform::DisplayObject> closeUpSpot(const Box& box, const std::string& closeUp);
@@ -216,14 +226,16 @@ class SceneKit {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> closeUpSpotUntil(const Shape& shape, const std::string& closeUp,
                                                             std::vector<int> slots) {
-        auto obj = spot(shape, [this, closeUp, at = centreOf(shape), slots = std::move(slots)] {
-            if (std::all_of(slots.begin(), slots.end(), [this](int slot) { return is(slot); })) return false;
-            zoomInto(closeUp, at);
-            return true;
-        });
-        obj->name = "close-up " + closeUp;
-        return obj;
+        return spot(closeUpName(closeUp), shape,
+                    [this, closeUp, at = centreOf(shape), slots = std::move(slots)] {
+                        if (std::all_of(slots.begin(), slots.end(), [this](int slot) { return is(slot); }))
+                            return false;
+                        zoomInto(closeUp, at);
+                        return true;
+                    });
     }
+    // "look at the lost cat sign"
+    static std::string closeUpName(const std::string& closeUp) { return "look at " + placeName(closeUp); }
 
     // ---- Scene changes, from handlers and completions: the scene's cleanUp(), then the change.
 
@@ -247,6 +259,8 @@ class SceneKit {
     void solveHint(int hint);
 
     void take(const Take& take);
+    // A take spot's name as its state has it: "take can of cat food", then "can of cat food (taken)".
+    std::string takeName(int item, bool taken) const;
     // Takes while the slot is false; afterwards it ignores every touch and passes it on.
     platform::Ptr<platform::DisplayObject> takeSpot(const platform::Ptr<platform::DisplayObject>& spot,
                                                     Take take);
@@ -311,7 +325,8 @@ class SceneKit {
     struct HoldState;
     static Pos centreOf(const Box& box) { return box.centre; }
     static Pos centreOf(const Skewed& skewed) { return skewed.box.centre; }
-    platform::Ptr<platform::DisplayObject> hotspot(platform::Ptr<platform::DisplayObject> obj);
+    platform::Ptr<platform::DisplayObject> hotspot(platform::Ptr<platform::DisplayObject> obj,
+                                                   std::string name);
     void listen(platform::DisplayObject& obj, Tap tap, Phases phases);
 
     std::vector<std::shared_ptr<HoldState>> holds_;

@@ -75,7 +75,7 @@ StorySequence::StorySequence(SceneKit& kit, Options options)
     label->tint = white;
     label->alpha = 0;
 
-    kit.spot(button, [this] {
+    kit.spot("continue", button, [this] {
         if (button->alpha <= 0.8f || step_ > options_.lastStep) return false;
         tap();
         return true;

@@ -40,7 +40,7 @@ void lockedGrate(SceneKit& kit, const LockedGrate& art) {
     kit.background(art.background);
     auto frame = kit.maskedGroup(art.mask);
     auto grate = kit.image(art.grate, art.grateAt, Size{720, 230}, frame.get());
-    kit.spot(FullScreen{}, [&kit, grate] {
+    kit.spot("the locked grate", FullScreen{}, [&kit, grate] {
         kit.oneShot([&kit, grate](Done done) {
             kit.game.playSFX("kv_sfx_locked_tunnelgrate");
             // Its two lower corners lift and drop back onto the frame.

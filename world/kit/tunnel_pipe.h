@@ -1,7 +1,7 @@
 // The tunnel pipes: four vertical pipes join the underground hub kv_tunnelsystem to four places above (pipe 1
 // kv_woods1, 2 kv_woods5, 3 kv_secretisland, 4 kv_highpath4). The upper ends share their side of the climb:
 //
-//     kit.spot(grateBox, [&kit] { climbDownPipe(kit, 3); });       // down into the hub
+//     kit.spot("down the pipe", grateBox, [&kit] { climbDownPipe(kit, 3); });       // down into the hub
 //     if (arriveFromPipe(kit, tunnelGrate3Opened).opensGrate)       // up out of it, in build()
 //         ...hold, then swingGrateOpen(kit, grate, {...}, done) after the scene's delay...
 //

@@ -33,9 +33,7 @@ class WaterSource {
     template <class Shape>
     platform::Ptr<platform::DisplayObject> spot(const Shape& shape, Answers answers = {}) {
         answers_ = std::move(answers);
-        auto obj = kit_.spot(shape, [this] { touch(); });
-        obj->name = "water";
-        return obj;
+        return kit_.spot("water", shape, [this] { touch(); });
     }
 
     // The fill handler (the spot's touch, phase "began", busy 0).

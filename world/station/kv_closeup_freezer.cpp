@@ -27,12 +27,12 @@ class KvCloseupFreezer : public KitScene {
         SceneKit::anchor(*key_, 0.5f, 0, {283, 103});
 
         // Taken wherever the half is not under the shut panel.
-        kit.takeSpot(kit.shape(Box{568, 726, {196, 320}}),
+        kit.takeSpot(kit.shape("brass key", Box{568, 726, {196, 320}}),
                      {.slot = brassKeyTaken, .item = brassKey, .line = 83, .hide = key_, .then = [this] {
                           for (const auto& part : {key_, shadow_}) game.engine.motion.cancel(part.get());
                           shadow_->alpha = string_->alpha = 0;
                       }});
-        kit.takeSpot(kit.shape(Box{568, 726, {764, 320}}),
+        kit.takeSpot(kit.shape("high-speed film", Box{568, 726, {764, 320}}),
                      {.slot = freezerFilmTaken, .item = highSpeedFilm, .line = 80, .hide = film});
         auto panelFrame = kit.maskedGroup("images/kv_closeup_freezer_panelgroupmask.jpg");
         panel_ = kit.overlay("images/kv_closeup_freezer_panel.jpg", {480, 365}, panelShut, Size{992, 510},
@@ -41,7 +41,7 @@ class KvCloseupFreezer : public KitScene {
         // visit.
         if (panelShut) {
             kit.spot(
-                panel_,
+                "the shut panel", panel_,
                 [this, &kit] {
                     if (!kit.is(freezerPanelOpened)) {
                         kit.set(freezerPanelOpened);

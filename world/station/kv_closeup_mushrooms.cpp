@@ -38,7 +38,7 @@ class KvCloseupMushrooms : public KitScene {
             m.glow = kit.overlay(name + "glow.png", {}, false, {}, m.group.get());
             m.glow->blendMode = platform::BlendMode::additive;
             if (i == poisonous) m.group->alpha = kit.is(poisonMushroomPlaced) ? 1 : 0;
-            kit.spot(m.group, [this, i] { return tapped(i); });
+            kit.spot("mushroom " + std::to_string(i), m.group, [this, i] { return tapped(i); });
         }
         numbers_ = kit.image("images/kv_closeup_mushrooms_numbers.png", sceneCentre, Size{1136, 726});
 

@@ -44,11 +44,11 @@ class KvCloseupPlastercaster : public KitScene {
         rollerImage_ = kit.image(art("roller.jpg"), {0, 290}, {}, inner.get());
         kit.image(art("rollerhl.png"), {0, 0}, {}, inner.get());
 
-        kit.spot(FullScreen{}, [this] { tapMachine(); });
-        kit.spot(startButton, [this] {
+        kit.spot("the plaster caster", FullScreen{}, [this] { tapMachine(); });
+        kit.spot("the start button", startButton, [this] {
             if (startBtn_->alpha > 0) rollSlab();
         });
-        kit.spot(xButton, [this] {
+        kit.spot("the X button", xButton, [this] {
             if (this->kit.is(plasterSlabReady)) discard();
         });
     }

@@ -50,9 +50,9 @@ class KvInsidemechanics : public KitScene {
         kit.overlay("images/kv_insidemechanics_toolchest.jpg", benchAt, !kit.is(toolchestTaken));
         kit.overlay("images/kv_insidemechanics_epoxy.jpg", benchAt, !kit.is(epoxyTaken));
 
-        kit.spot(Skewed{truckA, {.x1 = 100}}, [this] { return truck(truckA.centre); });
-        kit.spot(Skewed{truckB, {.x4 = 45}}, [this] { return truck(truckB.centre); });
-        kit.spot(machineSpot, [this] { return sodaMachine(); });
+        kit.spot("the truck", Skewed{truckA, {.x1 = 100}}, [this] { return truck(truckA.centre); });
+        kit.spot("the truck", Skewed{truckB, {.x4 = 45}}, [this] { return truck(truckB.centre); });
+        kit.spot("the soda machine", machineSpot, [this] { return sodaMachine(); });
         kit.closeUpSpotUntil(benchSpot, "kv_closeup_workbench", {toolchestTaken, epoxyTaken});
         kit.backStrip("kv_outsidemechanics");
 

@@ -26,15 +26,18 @@ class KvInsiderangeroffice : public KitScene {
                     kit.is(filmInPhotoMachine) && !kit.is(photographsTaken));
 
         // Taking the bow lets the touch on to whatever lies beneath.
-        kit.spot(bowSpot, [&kit, bow] {
-            if (!kit.is(bowTaken))
+        auto bowTake = kit.shape(kit.takeName(brokenBowAndArrow, kit.is(bowTaken)), bowSpot);
+        kit.spot({}, bowTake, [&kit, bow, spot = platform::Ref<platform::DisplayObject>(bowTake)] {
+            if (!kit.is(bowTaken)) {
                 kit.take({.slot = bowTaken, .item = brokenBowAndArrow, .line = 25, .hide = bow});
+                if (auto taken = spot.lock()) taken->name = kit.takeName(brokenBowAndArrow, true);
+            }
             return false;
         });
         kit.closeUpSpotUntil(guideSpot, "kv_closeup_mushroombook", fieldGuideTaken);
-        kit.takeSpot(kit.shape(lanternSpot),
+        kit.takeSpot(kit.shape("camping lantern", lanternSpot),
                      {.slot = lanternTaken, .item = campingLantern, .line = 51, .hide = lantern});
-        kit.spot(machineSpot, [&kit] {
+        kit.spot("the photo booth", machineSpot, [&kit] {
             if (kit.is(photographsTaken)) return false;
             kit.zoomInto(kit.is(filmInPhotoMachine) ? "kv_closeup_fotomat4" : "kv_closeup_fotomat1",
                          machineSpot.centre);

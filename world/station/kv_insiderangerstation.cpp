@@ -41,7 +41,7 @@ class KvInsiderangerstation : public KitScene {
         }
         kit.image("images/kv_insiderangerstation_numbers.png", displaySpot.centre);
 
-        kit.spot(displaySpot, [&kit] {
+        kit.spot("the mushroom display", displaySpot, [&kit] {
             if (!kit.is(mushroomBoardSolved))
                 kit.zoomInto("kv_closeup_mushrooms", displaySpot.centre);
             else if (!kit.is(hatchetTaken))
@@ -51,7 +51,7 @@ class KvInsiderangerstation : public KitScene {
             return true;
         });
         kit.closeUpSpotUntil(knifeBoxSpot, "kv_closeup_knife", pocketKnifeTaken);
-        kit.spot(officeDoorSpot, [this] { officeDoor(); });
+        kit.spot("the office door", officeDoorSpot, [this] { officeDoor(); });
         kit.closeUpSpotUntil(grizzlySpot, "kv_closeup_grizzlypaw", bearPawTaken);
         kit.closeUpSpotUntil(trackerSpot, "kv_closeup_geocachetracker", trackerTaken);
         kit.closeUpSpotUntil(casterSpot, "kv_closeup_plastercaster", hermitScaredOff);

@@ -29,7 +29,7 @@ class KvOutsidemechanics : public KitScene {
 
         // The touch that slides onto the generator, or ends there, opens it as well.
         kit.spot(
-            generatorSpot,
+            "the generator", generatorSpot,
             [&kit] {
                 if (kit.is(generatorRunning)) return false;
                 kit.zoomInto("kv_closeup_generator", generatorSpot.centre);

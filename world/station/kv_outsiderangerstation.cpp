@@ -29,7 +29,7 @@ class KvOutsiderangerstation : public KitScene {
         auto bird = hummingbird(kit, {"images/kv_imagesheet_birdsmall.png", {56, 38}, 130}, {875, 300});
         bird->isVisible = filled;
 
-        kit.spot(doorSpot, [this, &kit] {
+        kit.spot("the station door", doorSpot, [this, &kit] {
             if (kit.is(stationDoorOpened)) return kit.goTo("kv_insiderangerstation");
             kit.set(stationDoorOpened);
             door_->alpha = 0;

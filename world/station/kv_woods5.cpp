@@ -33,7 +33,7 @@ class KvWoods5 : public KitScene {
         kit.exit(Box{450, 500, {120, 200}}, "kv_woods6");
         kit.exit(Box{360, 500, {525, 200}}, "kv_firepit");
         kit.exit(Box{350, 500, {880, 200}}, "kv_waterline");
-        kit.spot(grateSpot, [&kit] {
+        kit.spot("tunnel pipe 2", grateSpot, [&kit] {
             if (kit.is(tunnelGrate2Opened))
                 climbDownPipe(kit, 2);
             else
