@@ -249,9 +249,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageLibrary& images, SdlTextMe
                                SDL_BLENDFACTOR_SRC_ALPHA);
     SDL_Texture* probe =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    fullBlending_ = probe && SDL_SetTextureBlendMode(probe, normal_) == 0 &&
-                    SDL_SetTextureBlendMode(probe, multiplyByAlpha_) == 0 &&
-                    SDL_SetRenderDrawBlendMode(renderer_, normal_) == 0;
+    // Every mode drawn with, on textures and on shapes: one refused would draw with whatever was set before.
+    fullBlending_ = probe != nullptr;
+    for (SDL_BlendMode mode : {normal_, additive_, screen_, multiplyByAlpha_})
+        fullBlending_ = fullBlending_ && SDL_SetTextureBlendMode(probe, mode) == 0 &&
+                        SDL_SetRenderDrawBlendMode(renderer_, mode) == 0;
     if (probe) SDL_DestroyTexture(probe);
     if (!fullBlending_) {
         SDL_RendererInfo info{};

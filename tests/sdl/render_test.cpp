@@ -283,6 +283,31 @@ TEST_F(RenderTest, AnOpaquePictureCoversWhatLiesBeneathUnlessSeenThrough) {
     }
 }
 
+// Real art keeps colour in its transparent pixels and has soft edges: drawn over red, each pixel is the
+// straight-alpha composite of the picture over red (no light box, no bright rim).
+TEST_F(RenderTest, SeeThroughPixelsBlendByTheirAlpha) {
+    auto byte = [](float v) { return static_cast<int>(static_cast<Uint8>(v * 255)); };
+    // Transparent green on the left; a yellowish ramp from transparent to opaque on the right.
+    auto paint = [](int x, int) {
+        if (x < 40) return Color{0, 1, 0, 0};
+        return Color{1, 0.8f, 0.15f, std::min(1.f, static_cast<float>(x - 40) / 59)};
+    };
+    writeImage(assets() / "soft_edge.png", 100, 100, paint);
+    image("red.png", 100, 100);
+    image("soft_edge.png", 100, 100);
+    for (int x = 50; x < 150; ++x) {
+        SCOPED_TRACE(x);
+        const Color c = paint(x - 50, 0);
+        const float a = static_cast<float>(byte(c.a)) / 255;
+        const int expected[] = {static_cast<int>(std::lround(byte(c.r) * a + 255 * (1 - a))),
+                                static_cast<int>(std::lround(byte(c.g) * a)),
+                                static_cast<int>(std::lround(byte(c.b) * a))};
+        const Color got = at(x, 100);
+        const int drawn[] = {byte(got.r + 0.001f), byte(got.g + 0.001f), byte(got.b + 0.001f)};
+        for (int k = 0; k < 3; ++k) EXPECT_LE(std::abs(drawn[k] - expected[k]), 1) << "channel " << k;
+    }
+}
+
 TEST_F(RenderTest, MissingArtIsALabelledPlaceholderOfItsSize) {
     auto img = display.newImageRect(root.get(), "images/nowhere_to_be_found.png", 120, 80);
     img->x = img->y = 100;
