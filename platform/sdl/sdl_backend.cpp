@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
@@ -119,15 +120,26 @@ double SdlBackend::now() const {
 
 void SdlBackend::advanceClock(double ms) {
     nextFrame_ += ms;
-    double t = now();
-    if (t >= nextFrame_) {
+    if (const double t = now(); t >= nextFrame_) {
         if (t - nextFrame_ > 100) nextFrame_ = t;  // fell far behind (a long load): do not rush to catch up
+        lastFrame_ = t;
         return;
     }
-    // Vsync has usually waited already; this holds 60 frames a second on faster screens and without it.
-    SDL_Delay(static_cast<Uint32>(nextFrame_ - t));
-    while (now() < nextFrame_) {
+    // Vsync has usually waited already; this holds 60 frames a second on faster screens and without it. The
+    // wait sleeps, so a scene at rest costs next to nothing, and input ends it: a click is answered at once,
+    // though no sooner than half a frame after the last frame, so that a stream of mouse moves cannot run
+    // frames faster than the screen shows them.
+    auto sleepUntil = [this](double deadline) {
+        if (const double t = now(); t < deadline)
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(deadline - t));
+    };
+    const double left = nextFrame_ - now();
+    if (left >= 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) {
+        sleepUntil(std::min(lastFrame_ + ms / 2, nextFrame_));
+        nextFrame_ = std::min(nextFrame_, now());  // the frames go on from this one
     }
+    sleepUntil(nextFrame_);  // what the wait's whole milliseconds left over
+    lastFrame_ = now();
 }
 
 Point SdlBackend::toDevice(float windowX, float windowY) const {

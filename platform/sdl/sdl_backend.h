@@ -85,6 +85,7 @@ class SdlBackend : public Backend {
     std::unique_ptr<SdlRenderer> renderer_;
     std::uint64_t startCounter_ = 0;
     double nextFrame_ = 0;
+    double lastFrame_ = 0;  // when the last frame began
     bool quit_ = false;
     bool redrawNeeded_ = true;  // the window lost or changed its picture (expose, resize, fullscreen)
     std::uint64_t shownFingerprint_ = 0;
