@@ -269,12 +269,21 @@ void SdlBackend::present(Group& root) {
     ++framesDrawn_;
     SDL_Texture* frame = renderer_->renderFrame(root, deviceSize_, t);
     SDL_SetRenderTarget(sdlRenderer_, nullptr);
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer_);
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+    const SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, deviceSize_);
+    // Each pass over the window costs its every pixel: the bars are cleared only when there are bars, and a
+    // picture shown at its own size is copied pixel for pixel rather than filtered.
+    const bool bars =
+        !frame || fit.x > 0 || fit.y > 0 || fit.w < static_cast<float>(ow) || fit.h < static_cast<float>(oh);
+    if (bars) {
+        SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+        SDL_RenderClear(sdlRenderer_);
+    }
     if (frame) {
-        int ow = 1, oh = 1;
-        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-        SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, deviceSize_);
+        const bool ownSize = fit.w == deviceSize_.width && fit.h == deviceSize_.height &&
+                             fit.x == std::floor(fit.x) && fit.y == std::floor(fit.y);
+        SDL_SetTextureScaleMode(frame, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(sdlRenderer_, frame, nullptr, &fit);
     }

@@ -138,16 +138,15 @@ struct Digest {
     void add(const Affine& m) { add(m.a), add(m.b), add(m.c), add(m.d), add(m.tx), add(m.ty); }
 };
 
-void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity = true);
-
-// Everything drawing the object reads, its own opacity and blending left out when asked (a layer is drawn
-// opaque and normal, and composited with them afterwards).
-void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity) {
+// What drawing the object reads of itself, its children left out (a group adds only how many it has); its
+// own opacity and blending left out when asked (a layer is drawn opaque and normal, and composited with them
+// afterwards). False when it draws nothing.
+bool digestOwn(const DisplayObject& obj, Digest& d, bool ownOpacity = true) {
     d.add(static_cast<const void*>(&obj));
     d.add(static_cast<int>(obj.kind()));
     if (!obj.isVisible || obj.alpha <= 0) {
         d.add(false);
-        return;
+        return false;
     }
     d.add(obj.x), d.add(obj.y), d.add(obj.xScale), d.add(obj.yScale), d.add(obj.rotation);
     if (ownOpacity) d.add(obj.alpha), d.add(static_cast<int>(obj.blendMode));
@@ -170,12 +169,9 @@ void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity) {
     }
     switch (obj.kind()) {
         case ObjectKind::group:
-        case ObjectKind::emitter: {
-            const auto& children = static_cast<const Group&>(obj).children();
-            d.add(static_cast<std::uint64_t>(children.size()));
-            for (const auto& child : children) digestObject(*child, d);
+        case ObjectKind::emitter:
+            d.add(static_cast<std::uint64_t>(static_cast<const Group&>(obj).children().size()));
             break;
-        }
         case ObjectKind::image: {
             const auto& image = static_cast<const Image&>(obj);
             d.add(image.file), d.add(image.missing), d.add(image.placeholderLabel);
@@ -217,6 +213,13 @@ void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity) {
             d.add(static_cast<std::uint64_t>(static_cast<const Snapshot&>(obj).version));
             break;
     }
+    return true;
+}
+
+// Everything drawing the object and its children reads.
+void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity = true) {
+    if (!digestOwn(obj, d, ownOpacity) || !isGroupLike(obj)) return;
+    for (const auto& child : static_cast<const Group&>(obj).children()) digestObject(*child, d);
 }
 
 }  // namespace
@@ -309,10 +312,30 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
         effectLayerDue_ = true;
     }
     collectDecoded(std::move(decoding));
+    std::vector<DrawnPiece> pieces;
+    listPieces(root, Affine{}, 0, pieces);
+    const Bounds changed = intersect(changedRegion(pieces), {0, 0, frameSize_.width, frameSize_.height});
+    shownPieces_ = std::move(pieces);
+    const bool whole = !frameKept_ || showHotspots;
+    frameKept_ = !showHotspots;
+    if (!whole && isEmpty(changed)) return frame_;
     canvases_.clear();
+    frameClip_.reset();
+    if (!whole) {
+        // Only what changed is drawn again, over black, clipped to it: the rest of the frame stays.
+        const int x0 = static_cast<int>(std::floor(changed.xMin)),
+                  y0 = static_cast<int>(std::floor(changed.yMin));
+        frameClip_ = SDL_Rect{x0, y0, static_cast<int>(std::ceil(changed.xMax)) - x0,
+                              static_cast<int>(std::ceil(changed.yMax)) - y0};
+    }
     pushCanvas({frame_, 0, 0, w, h});
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (frameClip_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &*frameClip_);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     drawObject(root, Affine{}, 1);
     if (showHotspots) drawHotspots(root);
     popCanvas();
@@ -475,10 +498,63 @@ void SdlRenderer::forgetLayers() {
     for (auto& [key, entry] : layers_)
         if (entry.texture) releaseTarget(entry.texture);
     layers_.clear();
+    frameKept_ = false;
+}
+
+void SdlRenderer::listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
+                             std::vector<DrawnPiece>& out) const {
+    if (!obj.isVisible) return;
+    const Affine m = parent * obj.localTransform();
+    Digest d;
+    d.h = inherited;
+    if (!digestOwn(obj, d)) {
+        // Unseen, an image may still show its placeholder saying what waits at its place.
+        if (obj.kind() != ObjectKind::image || static_cast<const Image&>(obj).waitingLabel.empty()) return;
+        const auto& image = static_cast<const Image&>(obj);
+        d.add(image.file), d.add(image.missing), d.add(image.waitingLabel), d.add(image.tint);
+        d.add(obj.x), d.add(obj.y), d.add(obj.xScale), d.add(obj.yScale), d.add(obj.rotation);
+        d.add(obj.anchorX), d.add(obj.anchorY), d.add(obj.width), d.add(obj.height);
+        out.push_back({&obj, d.h, quadBounds(obj.localCorners(), m, 2)});
+        return;
+    }
+    if (d.timed) d.add(std::bit_cast<std::uint64_t>(now_));
+    if (!isGroupLike(obj)) {
+        out.push_back({&obj, d.h, drawnBounds(obj, m)});
+        return;
+    }
+    // A group draws only its children, each within its own bounds (its opacity, blending and mask act on
+    // them there): its own state goes into theirs.
+    for (const auto& child : static_cast<const Group&>(obj).children()) listPieces(*child, m, d.h, out);
+}
+
+// A piece changed where it differs from the last frame's, appeared, went, or is drawn in another order
+// against the pieces kept: there both where it was and where it is.
+Bounds SdlRenderer::changedRegion(const std::vector<DrawnPiece>& pieces) const {
+    Bounds changed = emptyBounds();
+    std::unordered_map<const DisplayObject*, std::size_t> before;
+    before.reserve(shownPieces_.size());
+    for (std::size_t i = 0; i < shownPieces_.size(); ++i) before.emplace(shownPieces_[i].object, i);
+    std::vector<bool> kept(shownPieces_.size(), false);
+    std::size_t lastKept = 0;
+    bool anyKept = false;
+    for (const DrawnPiece& piece : pieces) {
+        auto it = before.find(piece.object);
+        if (it != before.end() && !kept[it->second] && shownPieces_[it->second].digest == piece.digest &&
+            (!anyKept || it->second > lastKept)) {
+            kept[it->second] = true;
+            lastKept = it->second;
+            anyKept = true;
+            continue;
+        }
+        changed = unite(changed, piece.bounds);
+    }
+    for (std::size_t i = 0; i < shownPieces_.size(); ++i)
+        if (!kept[i]) changed = unite(changed, shownPieces_[i].bounds);
+    return changed;
 }
 
 void SdlRenderer::targetsLost() {
-    forgetLayers();
+    forgetLayers();  // the frame too
     for (auto& [key, pic] : snapshots_) pic.version = 0;
 }
 
@@ -771,11 +847,19 @@ void SdlRenderer::drawHotspots(Group& root) {
 void SdlRenderer::pushCanvas(const Canvas& canvas) {
     canvases_.push_back(canvas);
     SDL_SetRenderTarget(renderer_, canvas.target);
+    applyClip();
 }
 
 void SdlRenderer::popCanvas() {
     canvases_.pop_back();
     SDL_SetRenderTarget(renderer_, canvases_.empty() ? nullptr : canvases_.back().target);
+    applyClip();
+}
+
+// The frame keeps its clip while layers are drawn into other targets (which are drawn whole).
+void SdlRenderer::applyClip() {
+    const bool onFrame = canvases_.size() == 1 && canvases_.front().target == frame_;
+    SDL_RenderSetClipRect(renderer_, onFrame && frameClip_ ? &*frameClip_ : nullptr);
 }
 
 bool SdlRenderer::beginLayer(Bounds region) {

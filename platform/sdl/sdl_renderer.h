@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -88,6 +89,13 @@ class SdlRenderer {
         SDL_Texture* target = nullptr;
         int x = 0, y = 0, width = 0, height = 0;  // its place in the root's pixels
     };
+    // A picture the frame puts down: a digest of what it is drawn from (the object and every group it is in)
+    // and where it lies on screen.
+    struct DrawnPiece {
+        const DisplayObject* object = nullptr;
+        std::uint64_t digest = 0;
+        Bounds bounds;
+    };
     struct PooledTarget {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -135,6 +143,13 @@ class SdlRenderer {
     void releaseTarget(SDL_Texture* texture);
     void pushCanvas(const Canvas& canvas);
     void popCanvas();
+    void applyClip();
+
+    // The frame's pictures in drawing order, and the part of the screen where they differ from the last
+    // frame's (everything when the frame does not hold the last picture).
+    void listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
+                    std::vector<DrawnPiece>& out) const;
+    Bounds changedRegion(const std::vector<DrawnPiece>& pieces) const;
 
     Bounds drawnBounds(const DisplayObject& obj, const Affine& m) const;
     Affine toCanvas(const Affine& m) const;
@@ -156,6 +171,11 @@ class SdlRenderer {
 
     SDL_Texture* frame_ = nullptr;
     Size frameSize_;
+    // The frame holds the last picture whole (drawn without the hotspot view): the next draws only what
+    // changed, from these pieces.
+    bool frameKept_ = false;
+    std::vector<DrawnPiece> shownPieces_;
+    std::optional<SDL_Rect> frameClip_;  // the only part of the frame being drawn again
     bool effectLayerDue_ = false;  // the effects' full-screen layer is to be made for a new frame size
     double now_ = 0;
     std::uint64_t frameNumber_ = 0;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/sdl/sdl_renderer.h"
 
@@ -377,12 +378,14 @@ TEST_F(RenderTest, TextIsDrawnInItsTint) {
     EXPECT_GT(green, 5);
 }
 
-// Byte for byte: a kept layer must draw exactly what a fresh one does.
-::testing::AssertionResult samePixels(const SDL_Surface* a, const SDL_Surface* b) {
+// Byte for byte (within `area` when given): a kept layer must draw exactly what a fresh one does.
+::testing::AssertionResult samePixels(const SDL_Surface* a, const SDL_Surface* b,
+                                      std::optional<SDL_Rect> area = std::nullopt) {
     if (!a || !b) return ::testing::AssertionFailure() << "no picture";
     if (a->w != b->w || a->h != b->h) return ::testing::AssertionFailure() << "sizes differ";
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) {
+    const SDL_Rect r = area.value_or(SDL_Rect{0, 0, a->w, a->h});
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
             const auto* p = static_cast<const Uint8*>(a->pixels) + y * a->pitch + 4 * x;
             const auto* q = static_cast<const Uint8*>(b->pixels) + y * b->pitch + 4 * x;
             if (std::equal(p, p + 4, q)) continue;
@@ -449,6 +452,7 @@ TEST_F(KeptLayerTest, AChangeInsideDrawsWhatAFreshLayerDraws) {
         {"a nested masked group changed", [&] { nested->children().front()->rotation = 20; }},
         {"a child added", [&] { image("red.png", 10, -10, nested.get())->xScale = 0.3f; }},
         {"the order of children", [&] { nested->toBack(); }},
+        {"a picture brought in front of the one it overlaps", [&] { faded->children().front()->toFront(); }},
         {"a child hidden", [&] { nested->children().front()->isVisible = false; }},
         {"a child removed", [&] { nested->children().front()->removeSelf(); }},
     };
@@ -461,6 +465,23 @@ TEST_F(KeptLayerTest, AChangeInsideDrawsWhatAFreshLayerDraws) {
         EXPECT_GT(off.renderer().layersDrawn(), drawn);
         EXPECT_TRUE(samePixels(kept.get(), fresh().get()));
     }
+}
+
+// A small change draws only its part of the frame again: a mark put into the kept frame elsewhere stays.
+TEST_F(KeptLayerTest, OnlyTheChangedPartOfTheFrameIsDrawnAgain) {
+    off.render(*root);
+    SDL_Renderer* r = off.renderer().sdl();
+    SDL_SetRenderTarget(r, off.renderer().frame());
+    SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+    const SDL_Rect mark{2, 194, 4, 4};  // where nothing is drawn
+    SDL_RenderFillRect(r, &mark);
+    SDL_SetRenderTarget(r, nullptr);
+    inside->tint = red;
+    SurfacePtr kept = off.render(*root);
+    ASSERT_TRUE(kept);
+    EXPECT_COLOR(pixelAt(*kept, 3, 195), (Color{1, 0, 1, 1}));
+    EXPECT_TRUE(samePixels(kept.get(), fresh().get(), SDL_Rect{80, 0, 120, 140}));  // around the change
+    EXPECT_COLOR(pixelAt(*kept, 150, 45), red);
 }
 
 TEST_F(KeptLayerTest, AResizedFrameDrawsWhatAFreshRendererDraws) {
