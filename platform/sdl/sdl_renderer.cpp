@@ -287,22 +287,40 @@ void SdlRenderer::prepareForEffects() {
 }
 
 SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs) {
-    now_ = nowMs;
-    ++frameNumber_;
-    auto decoding = decodeAhead(root);  // while the frame's target is made
-    int w = std::max(1, static_cast<int>(std::ceil(deviceSize.width)));
-    int h = std::max(1, static_cast<int>(std::ceil(deviceSize.height)));
-    if (!frame_ || frameSize_.width != static_cast<float>(w) || frameSize_.height != static_cast<float>(h)) {
+    auto decoding = startFrame(root, deviceSize, nowMs);  // decoding while the frame's target is made
+    const int w = static_cast<int>(frameSize_.width), h = static_cast<int>(frameSize_.height);
+    int fw = 0, fh = 0;
+    if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+    if (!frame_ || fw != w || fh != h) {
         if (frame_) SDL_DestroyTexture(frame_);
+        framePicture_.kept = false;
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!frame_) {
-            SDL_Log("cannot make a %dx%d frame: %s", w, h, SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
-        frameSize_ = {static_cast<float>(w), static_cast<float>(h)};
-        // The kept layers were cut to the old size; the effects' full-screen layer is remade after this
-        // frame.
+        if (!frame_) SDL_Log("cannot make a %dx%d frame: %s", w, h, SDL_GetError());
+        if (frame_) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+    }
+    collectDecoded(std::move(decoding));
+    if (!frame_) return nullptr;
+    drawKept(root, frame_, framePicture_);
+    return frame_;
+}
+
+std::optional<SDL_Rect> SdlRenderer::renderToWindow(Group& root, Size deviceSize, double nowMs,
+                                                    bool windowLost) {
+    collectDecoded(startFrame(root, deviceSize, nowMs));
+    if (windowLost) windowPicture_.kept = false;
+    return drawKept(root, nullptr, windowPicture_);
+}
+
+std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::startFrame(const Group& root, Size deviceSize,
+                                                               double nowMs) {
+    now_ = nowMs;
+    if (++frameNumber_ % 60 == 0) sweepCaches();
+    auto decoding = decodeAhead(root);
+    const Size size{std::max(1.f, std::ceil(deviceSize.width)), std::max(1.f, std::ceil(deviceSize.height))};
+    if (size.width != frameSize_.width || size.height != frameSize_.height) {
+        frameSize_ = size;
+        // The kept layers and pictures were cut to the old size; the effects' full-screen layer is remade
+        // after this frame.
         forgetLayers();
         std::erase_if(targets_, [](PooledTarget& t) {
             if (t.inUse) return false;
@@ -311,36 +329,41 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
         });
         effectLayerDue_ = true;
     }
-    collectDecoded(std::move(decoding));
+    return decoding;
+}
+
+std::optional<SDL_Rect> SdlRenderer::drawKept(Group& root, SDL_Texture* target, KeptPicture& picture) {
+    const int w = static_cast<int>(frameSize_.width), h = static_cast<int>(frameSize_.height);
     std::vector<DrawnPiece> pieces;
     listPieces(root, Affine{}, 0, pieces);
-    const Bounds changed = intersect(changedRegion(pieces), {0, 0, frameSize_.width, frameSize_.height});
-    shownPieces_ = std::move(pieces);
-    const bool whole = !frameKept_ || showHotspots;
-    frameKept_ = !showHotspots;
-    if (!whole && isEmpty(changed)) return frame_;
-    canvases_.clear();
-    frameClip_.reset();
+    const Bounds changed =
+        intersect(changedRegion(picture.pieces, pieces), {0, 0, frameSize_.width, frameSize_.height});
+    picture.pieces = std::move(pieces);
+    const bool whole = !picture.kept || showHotspots;
+    picture.kept = !showHotspots;
+    if (!whole && isEmpty(changed)) return std::nullopt;
+    SDL_Rect drawn{0, 0, w, h};
     if (!whole) {
-        // Only what changed is drawn again, over black, clipped to it: the rest of the frame stays.
         const int x0 = static_cast<int>(std::floor(changed.xMin)),
                   y0 = static_cast<int>(std::floor(changed.yMin));
-        frameClip_ = SDL_Rect{x0, y0, static_cast<int>(std::ceil(changed.xMax)) - x0,
-                              static_cast<int>(std::ceil(changed.yMax)) - y0};
+        drawn = {x0, y0, static_cast<int>(std::ceil(changed.xMax)) - x0,
+                 static_cast<int>(std::ceil(changed.yMax)) - y0};
     }
-    pushCanvas({frame_, 0, 0, w, h});
+    // Only what changed is drawn again, over black, clipped to it: the rest of the picture stays.
+    canvases_.clear();
+    pictureClip_ = whole ? std::nullopt : std::optional(drawn);
+    pushCanvas({target, 0, 0, w, h});
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (frameClip_) {
+    if (pictureClip_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &*frameClip_);
+        SDL_RenderFillRect(renderer_, &drawn);
     } else {
         SDL_RenderClear(renderer_);
     }
     drawObject(root, Affine{}, 1);
     if (showHotspots) drawHotspots(root);
     popCanvas();
-    if (frameNumber_ % 60 == 0) sweepCaches();
-    return frame_;
+    return drawn;
 }
 
 SurfacePtr SdlRenderer::readFrame() {
@@ -498,7 +521,7 @@ void SdlRenderer::forgetLayers() {
     for (auto& [key, entry] : layers_)
         if (entry.texture) releaseTarget(entry.texture);
     layers_.clear();
-    frameKept_ = false;
+    framePicture_.kept = windowPicture_.kept = false;
 }
 
 void SdlRenderer::listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
@@ -529,17 +552,18 @@ void SdlRenderer::listPieces(const DisplayObject& obj, const Affine& parent, std
 
 // A piece changed where it differs from the last frame's, appeared, went, or is drawn in another order
 // against the pieces kept: there both where it was and where it is.
-Bounds SdlRenderer::changedRegion(const std::vector<DrawnPiece>& pieces) const {
+Bounds SdlRenderer::changedRegion(const std::vector<DrawnPiece>& shown,
+                                  const std::vector<DrawnPiece>& pieces) {
     Bounds changed = emptyBounds();
     std::unordered_map<const DisplayObject*, std::size_t> before;
-    before.reserve(shownPieces_.size());
-    for (std::size_t i = 0; i < shownPieces_.size(); ++i) before.emplace(shownPieces_[i].object, i);
-    std::vector<bool> kept(shownPieces_.size(), false);
+    before.reserve(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) before.emplace(shown[i].object, i);
+    std::vector<bool> kept(shown.size(), false);
     std::size_t lastKept = 0;
     bool anyKept = false;
     for (const DrawnPiece& piece : pieces) {
         auto it = before.find(piece.object);
-        if (it != before.end() && !kept[it->second] && shownPieces_[it->second].digest == piece.digest &&
+        if (it != before.end() && !kept[it->second] && shown[it->second].digest == piece.digest &&
             (!anyKept || it->second > lastKept)) {
             kept[it->second] = true;
             lastKept = it->second;
@@ -548,8 +572,8 @@ Bounds SdlRenderer::changedRegion(const std::vector<DrawnPiece>& pieces) const {
         }
         changed = unite(changed, piece.bounds);
     }
-    for (std::size_t i = 0; i < shownPieces_.size(); ++i)
-        if (!kept[i]) changed = unite(changed, shownPieces_[i].bounds);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (!kept[i]) changed = unite(changed, shown[i].bounds);
     return changed;
 }
 
@@ -856,10 +880,9 @@ void SdlRenderer::popCanvas() {
     applyClip();
 }
 
-// The frame keeps its clip while layers are drawn into other targets (which are drawn whole).
+// The picture keeps its clip while layers are drawn into other targets (which are drawn whole).
 void SdlRenderer::applyClip() {
-    const bool onFrame = canvases_.size() == 1 && canvases_.front().target == frame_;
-    SDL_RenderSetClipRect(renderer_, onFrame && frameClip_ ? &*frameClip_ : nullptr);
+    SDL_RenderSetClipRect(renderer_, canvases_.size() == 1 && pictureClip_ ? &*pictureClip_ : nullptr);
 }
 
 bool SdlRenderer::beginLayer(Bounds region) {

@@ -33,6 +33,9 @@ class SdlRenderer {
 
     // Draws the tree over black into the frame (a target of the device's size, kept) and returns it.
     SDL_Texture* renderFrame(Group& root, Size deviceSize, double nowMs);
+    // Draws the tree straight into the window, whose picture is of the device's size and holds what was
+    // drawn there last unless windowLost. Returns the part drawn again; nothing when nothing changed.
+    std::optional<SDL_Rect> renderToWindow(Group& root, Size deviceSize, double nowMs, bool windowLost);
     // A digest of everything the tree would draw at this size and time: equal digests, equal pictures.
     // Cheap next to drawing (one walk over the tree, no SDL calls).
     std::uint64_t fingerprint(const Group& root, Size deviceSize, double nowMs) const;
@@ -145,11 +148,20 @@ class SdlRenderer {
     void popCanvas();
     void applyClip();
 
-    // The frame's pictures in drawing order, and the part of the screen where they differ from the last
-    // frame's (everything when the frame does not hold the last picture).
+    // What a target holds of the last picture drawn into it.
+    struct KeptPicture {
+        bool kept = false;  // the whole picture, drawn without the hotspot view
+        std::vector<DrawnPiece> pieces;
+    };
+    // The frame's pictures in drawing order, and the part of the screen where they differ from those shown.
     void listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
                     std::vector<DrawnPiece>& out) const;
-    Bounds changedRegion(const std::vector<DrawnPiece>& pieces) const;
+    static Bounds changedRegion(const std::vector<DrawnPiece>& shown, const std::vector<DrawnPiece>& pieces);
+    // A frame's start: its time, the pictures to decode, its size (a new size lets the kept layers go).
+    std::unique_ptr<Decoding> startFrame(const Group& root, Size deviceSize, double nowMs);
+    // Draws the tree into a target (null: the window) again where it changed since it was last drawn
+    // there, everywhere when the target does not keep it; returns the part drawn, nothing when none.
+    std::optional<SDL_Rect> drawKept(Group& root, SDL_Texture* target, KeptPicture& picture);
 
     Bounds drawnBounds(const DisplayObject& obj, const Affine& m) const;
     Affine toCanvas(const Affine& m) const;
@@ -171,11 +183,8 @@ class SdlRenderer {
 
     SDL_Texture* frame_ = nullptr;
     Size frameSize_;
-    // The frame holds the last picture whole (drawn without the hotspot view): the next draws only what
-    // changed, from these pieces.
-    bool frameKept_ = false;
-    std::vector<DrawnPiece> shownPieces_;
-    std::optional<SDL_Rect> frameClip_;  // the only part of the frame being drawn again
+    KeptPicture framePicture_, windowPicture_;
+    std::optional<SDL_Rect> pictureClip_;  // the only part of the picture being drawn again
     bool effectLayerDue_ = false;  // the effects' full-screen layer is to be made for a new frame size
     double now_ = 0;
     std::uint64_t frameNumber_ = 0;
