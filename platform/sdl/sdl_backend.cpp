@@ -315,7 +315,8 @@ void SdlBackend::present(Group& root) {
     // Nothing new on screen: the last picture stays presented, and the frame costs no drawing.
     const std::uint64_t shown = renderer_->fingerprint(root, deviceSize_, t);
     // The hotspot view reads what the fingerprint leaves out (listeners, names): it is drawn every frame.
-    if (!redrawNeeded_ && !renderer_->showHotspots && shown == shownFingerprint_) return;
+    if (!redrawNeeded_ && !renderer_->showHotspots && shown == shownFingerprint_ && renderer_->settled())
+        return;
     const bool windowLost = redrawNeeded_;
     redrawNeeded_ = false;
     shownFingerprint_ = shown;

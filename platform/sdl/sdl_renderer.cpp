@@ -138,18 +138,19 @@ struct Digest {
     void add(const Affine& m) { add(m.a), add(m.b), add(m.c), add(m.d), add(m.tx), add(m.ty); }
 };
 
-// What drawing the object reads of itself, its children left out (a group adds only how many it has); its
-// own opacity and blending left out when asked (a layer is drawn opaque and normal, and composited with them
-// afterwards). False when it draws nothing.
-bool digestOwn(const DisplayObject& obj, Digest& d, bool ownOpacity = true) {
+// What drawing the object reads of itself, its children left out (a group adds only how many it has). As a
+// layer's root its opacity, blending and place are left out: the layer is drawn opaque and normal, and
+// composited with them where the object stands (its place is in the layer's transform). False when it draws
+// nothing.
+bool digestOwn(const DisplayObject& obj, Digest& d, bool asLayer = false) {
     d.add(static_cast<const void*>(&obj));
     d.add(static_cast<int>(obj.kind()));
     if (!obj.isVisible || obj.alpha <= 0) {
         d.add(false);
         return false;
     }
-    d.add(obj.x), d.add(obj.y), d.add(obj.xScale), d.add(obj.yScale), d.add(obj.rotation);
-    if (ownOpacity) d.add(obj.alpha), d.add(static_cast<int>(obj.blendMode));
+    if (!asLayer) d.add(obj.x), d.add(obj.y), d.add(obj.alpha), d.add(static_cast<int>(obj.blendMode));
+    d.add(obj.xScale), d.add(obj.yScale), d.add(obj.rotation);
     d.add(obj.anchorX), d.add(obj.anchorY), d.add(obj.width), d.add(obj.height);
     d.add(obj.tint);
     const CornerOffsets& p = obj.path;
@@ -217,8 +218,8 @@ bool digestOwn(const DisplayObject& obj, Digest& d, bool ownOpacity = true) {
 }
 
 // Everything drawing the object and its children reads.
-void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity = true) {
-    if (!digestOwn(obj, d, ownOpacity) || !isGroupLike(obj)) return;
+void digestObject(const DisplayObject& obj, Digest& d, bool asLayer = false) {
+    if (!digestOwn(obj, d, asLayer) || !isGroupLike(obj)) return;
     for (const auto& child : static_cast<const Group&>(obj).children()) digestObject(*child, d);
 }
 
@@ -336,9 +337,11 @@ std::optional<SDL_Rect> SdlRenderer::drawKept(Group& root, SDL_Texture* target, 
     const int w = static_cast<int>(frameSize_.width), h = static_cast<int>(frameSize_.height);
     std::vector<DrawnPiece> pieces;
     listPieces(root, Affine{}, 0, pieces);
-    const Bounds changed =
-        intersect(changedRegion(picture.pieces, pieces), {0, 0, frameSize_.width, frameSize_.height});
+    // What was put down near its place while it moved is drawn again too.
+    const Bounds changed = intersect(unite(changedRegion(picture.pieces, pieces), picture.provisional),
+                                     {0, 0, frameSize_.width, frameSize_.height});
     picture.pieces = std::move(pieces);
+    picture.provisional = provisional_ = emptyBounds();
     const bool whole = !picture.kept || showHotspots;
     picture.kept = !showHotspots;
     if (!whole && isEmpty(changed)) return std::nullopt;
@@ -363,6 +366,7 @@ std::optional<SDL_Rect> SdlRenderer::drawKept(Group& root, SDL_Texture* target, 
     drawObject(root, Affine{}, 1);
     if (showHotspots) drawHotspots(root);
     popCanvas();
+    picture.provisional = provisional_;
     return drawn;
 }
 
@@ -436,34 +440,58 @@ void SdlRenderer::drawObject(DisplayObject& obj, const Affine& parent, float par
     composite(layer, alpha, blendMode(obj.blendMode));
 }
 
-// The object's layer, drawn again only when something drawn in it changed: its content, its mask, the
-// transform it is drawn at or the part of the canvas it covers. Its opacity and blending are applied when it
-// is composited, so a fading group keeps its layer.
+// The object's layer, drawn again only when something drawn in it changed: its content, its mask or the
+// transform it is drawn at, but for its place: a layer that only moves (a slide) is moved, by whole pixels.
+// Exactly so when it moved by whole pixels; otherwise to the nearest while it keeps moving, and drawn again
+// where it comes to rest. Its opacity and blending are applied when it is composited, so a fading group
+// keeps its layer.
 bool SdlRenderer::cachedLayer(DisplayObject& obj, const Affine& m, Bounds region, const Affine& maskTransform,
                               const CachedTexture* mask, bool maskCoversLayer, Canvas& out) {
     const Canvas& current = canvases_.back();
-    region = intersect(region, {static_cast<float>(current.x), static_cast<float>(current.y),
-                                static_cast<float>(current.x + current.width),
-                                static_cast<float>(current.y + current.height)});
-    if (isEmpty(region)) return false;
+    const Bounds canvasBounds{static_cast<float>(current.x), static_cast<float>(current.y),
+                              static_cast<float>(current.x + current.width),
+                              static_cast<float>(current.y + current.height)};
+    if (isEmpty(intersect(region, canvasBounds))) return false;
+    Digest d;
+    d.add(m.a), d.add(m.b), d.add(m.c), d.add(m.d);
+    // Drawn whole beyond the canvas, so that it can move in and out of it as it is; one far larger than the
+    // canvas is cut to it, and then where it lies is part of what it draws.
+    if (region.width() > 2.f * static_cast<float>(current.width) ||
+        region.height() > 2.f * static_cast<float>(current.height)) {
+        region = intersect(region, canvasBounds);
+        d.add(m.tx), d.add(m.ty);
+    }
     int x0 = static_cast<int>(std::floor(region.xMin)), y0 = static_cast<int>(std::floor(region.yMin));
     int x1 = static_cast<int>(std::ceil(region.xMax)), y1 = static_cast<int>(std::ceil(region.yMax));
-    Digest d;
-    d.add(x0), d.add(y0), d.add(x1), d.add(y1);
-    d.add(m);
     d.add(static_cast<const void*>(mask ? mask->texture : nullptr));
-    digestObject(obj, d, false);
+    digestObject(obj, d, true);
     if (d.timed) d.add(std::bit_cast<std::uint64_t>(now_));
 
     CachedLayer& entry = layers_[&obj];
     if (entry.owner.lock().get() != &obj) {  // a new object where an old one lived
         if (entry.texture) releaseTarget(entry.texture);
-        entry = CachedLayer{obj.weak_from_this(), nullptr, {}, 0, 0};
+        entry = CachedLayer{obj.weak_from_this(), nullptr, {}, 0, 0, {}, {}};
     }
     entry.lastUsed = frameNumber_;
+    const Point at{m.tx, m.ty}, lastAt = entry.lastAt;
+    entry.lastAt = at;
     if (entry.texture && entry.fingerprint == d.h) {
-        out = entry.canvas;
-        return true;
+        const float dx = at.x - entry.drawnAt.x, dy = at.y - entry.drawnAt.y;
+        const float wholeX = std::round(dx), wholeY = std::round(dy);
+        const bool byWholePixels = std::fabs(dx - wholeX) < 1e-3f && std::fabs(dy - wholeY) < 1e-3f;
+        // Put down near its place only on the picture itself: a layer holding it would keep it so.
+        const bool moving = (at.x != lastAt.x || at.y != lastAt.y) && canvases_.size() == 1;
+        if (byWholePixels || moving) {
+            out = entry.canvas;
+            out.x += static_cast<int>(wholeX);
+            out.y += static_cast<int>(wholeY);
+            if (!byWholePixels)  // to be drawn again where it comes to rest
+                provisional_ =
+                    unite(provisional_, {static_cast<float>(out.x - 1), static_cast<float>(out.y - 1),
+                                         static_cast<float>(out.x + out.width + 1),
+                                         static_cast<float>(out.y + out.height + 1)});
+            return true;
+        }
     }
     const int w = x1 - x0, h = y1 - y0;
     if (entry.texture) {
@@ -480,6 +508,7 @@ bool SdlRenderer::cachedLayer(DisplayObject& obj, const Affine& m, Bounds region
         return false;
     }
     entry.canvas = {entry.texture, x0, y0, w, h};
+    entry.drawnAt = at;
     entry.fingerprint = 0;  // unfinished until drawn
     pushCanvas(entry.canvas);
     clearCanvas(entry.canvas);
@@ -516,6 +545,8 @@ std::uint64_t SdlRenderer::fingerprint(const Group& root, Size deviceSize, doubl
     if (d.timed) d.add(std::bit_cast<std::uint64_t>(nowMs));
     return d.h;
 }
+
+bool SdlRenderer::settled() const { return isEmpty(provisional_); }
 
 void SdlRenderer::forgetLayers() {
     for (auto& [key, entry] : layers_)

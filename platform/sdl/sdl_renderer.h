@@ -39,6 +39,9 @@ class SdlRenderer {
     // A digest of everything the tree would draw at this size and time: equal digests, equal pictures.
     // Cheap next to drawing (one walk over the tree, no SDL calls).
     std::uint64_t fingerprint(const Group& root, Size deviceSize, double nowMs) const;
+    // False when the last picture put moving layers down near their place (by whole pixels): the next frame
+    // is to be drawn even if nothing changes, to put them exactly where they came to rest.
+    bool settled() const;
     // Drops the kept layers: they are drawn afresh.
     void forgetLayers();
     // Between frames, once the picture is shown: makes the full-screen layer that fades and slides draw
@@ -112,6 +115,7 @@ class SdlRenderer {
         Canvas canvas;
         std::uint64_t fingerprint = 0;
         std::uint64_t lastUsed = 0;
+        Point drawnAt, lastAt;  // the translation it was drawn at, and the one of its last frame
     };
     struct SnapshotPicture {
         Ref<DisplayObject> owner;
@@ -152,6 +156,7 @@ class SdlRenderer {
     struct KeptPicture {
         bool kept = false;  // the whole picture, drawn without the hotspot view
         std::vector<DrawnPiece> pieces;
+        Bounds provisional;  // layers put down near their place while they moved, to be drawn again
     };
     // The frame's pictures in drawing order, and the part of the screen where they differ from those shown.
     void listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
@@ -184,6 +189,7 @@ class SdlRenderer {
     SDL_Texture* frame_ = nullptr;
     Size frameSize_;
     KeptPicture framePicture_, windowPicture_;
+    Bounds provisional_;                   // of the picture being drawn
     std::optional<SDL_Rect> pictureClip_;  // the only part of the picture being drawn again
     bool effectLayerDue_ = false;  // the effects' full-screen layer is to be made for a new frame size
     double now_ = 0;

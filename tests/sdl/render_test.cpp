@@ -448,7 +448,6 @@ TEST_F(KeptLayerTest, AChangeInsideDrawsWhatAFreshLayerDraws) {
         {"tint inside a masked group", [&] { inside->tint = red; }},
         {"a picture moved inside", [&] { inside->x = 15; }},
         {"the mask moved", [&] { upright->mask->x = 10; }},
-        {"the masked group moved", [&] { turned->y = 70; }},
         {"a nested masked group changed", [&] { nested->children().front()->rotation = 20; }},
         {"a child added", [&] { image("red.png", 10, -10, nested.get())->xScale = 0.3f; }},
         {"the order of children", [&] { nested->toBack(); }},
@@ -465,6 +464,30 @@ TEST_F(KeptLayerTest, AChangeInsideDrawsWhatAFreshLayerDraws) {
         EXPECT_GT(off.renderer().layersDrawn(), drawn);
         EXPECT_TRUE(samePixels(kept.get(), fresh().get()));
     }
+}
+
+// A layer that only moves (a slide) is moved, not drawn again: exactly by whole pixels, even out past the
+// edge and back; by a fraction, to the nearest pixel while it moves and drawn again where it comes to rest.
+TEST_F(KeptLayerTest, AMovedLayerIsMovedNotDrawnAgain) {
+    off.render(*root);
+    const auto drawn = off.renderer().layersDrawn();
+    for (float x : {-20.f, 60.f, 67.f}) {
+        SCOPED_TRACE(x);
+        upright->x = x;
+        turned->y += 10;
+        faded->x -= 3;
+        SurfacePtr kept = off.render(*root);
+        EXPECT_EQ(off.renderer().layersDrawn(), drawn);
+        EXPECT_TRUE(samePixels(kept.get(), fresh().get()));
+    }
+    turned->x += 3.4f;
+    off.render(*root);
+    EXPECT_EQ(off.renderer().layersDrawn(), drawn);
+    EXPECT_FALSE(off.renderer().settled());
+    SurfacePtr atRest = off.render(*root);
+    EXPECT_EQ(off.renderer().layersDrawn(), drawn + 1);
+    EXPECT_TRUE(off.renderer().settled());
+    EXPECT_TRUE(samePixels(atRest.get(), fresh().get()));
 }
 
 // A small change draws only its part of the frame again: a mark put into the kept frame elsewhere stays.
