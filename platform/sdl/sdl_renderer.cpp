@@ -120,6 +120,12 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 std::string fileLabel(const std::string& file) { return std::filesystem::path(file).filename().string(); }
 
+// What a sprite's placeholder says: its sheet's name and frame, unless it is given its own words.
+std::string placeholderLabelOf(const Sprite& sprite) {
+    if (!sprite.placeholderLabel.empty()) return sprite.placeholderLabel;
+    return fileLabel(sprite.sheet->file) + "\n#" + std::to_string(sprite.sheetFrame());
+}
+
 // ---- What an object draws, as a digest ----
 
 struct Digest {
@@ -142,7 +148,7 @@ struct Digest {
 // layer's root its opacity, blending and place are left out: the layer is drawn opaque and normal, and
 // composited with them where the object stands (its place is in the layer's transform). False when it draws
 // nothing.
-bool digestOwn(const DisplayObject& obj, Digest& d, bool asLayer = false) {
+bool digestOwn(const DisplayObject& obj, Digest& d, bool asLayer = false, bool withSheetFrame = true) {
     d.add(static_cast<const void*>(&obj));
     d.add(static_cast<int>(obj.kind()));
     if (!obj.isVisible || obj.alpha <= 0) {
@@ -184,7 +190,8 @@ bool digestOwn(const DisplayObject& obj, Digest& d, bool asLayer = false) {
             if (sprite.sheet) {
                 const ImageSheet& sheet = *sprite.sheet;
                 d.add(sheet.file), d.add(sheet.frameWidth), d.add(sheet.frameHeight), d.add(sheet.columns);
-                d.add(sheet.missing), d.add(sprite.sheetFrame());
+                d.add(sheet.missing);
+                if (withSheetFrame) d.add(sprite.sheetFrame());
             }
             d.add(sprite.placeholderLabel);
             break;
@@ -552,7 +559,7 @@ void SdlRenderer::forgetLayers() {
     for (auto& [key, entry] : layers_)
         if (entry.texture) releaseTarget(entry.texture);
     layers_.clear();
-    framePicture_.kept = windowPicture_.kept = false;
+    drawWholeNextFrame();
 }
 
 void SdlRenderer::listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
@@ -572,6 +579,9 @@ void SdlRenderer::listPieces(const DisplayObject& obj, const Affine& parent, std
         return;
     }
     if (d.timed) d.add(std::bit_cast<std::uint64_t>(now_));
+    if (obj.kind() == ObjectKind::sprite &&
+        listSheetPlaceholder(static_cast<const Sprite&>(obj), m, inherited, out))
+        return;
     if (!isGroupLike(obj)) {
         out.push_back({&obj, d.h, drawnBounds(obj, m)});
         return;
@@ -581,19 +591,48 @@ void SdlRenderer::listPieces(const DisplayObject& obj, const Affine& parent, std
     for (const auto& child : static_cast<const Group&>(obj).children()) listPieces(*child, m, d.h, out);
 }
 
+// A missing sheet's placeholder differs from frame to frame only in its label ("#3"): its frame and fill are
+// one piece and its label, within the size of its picture (drawn shrunk to fit, never larger), another.
+// False when the sprite has its art, or its label's picture is not made yet.
+bool SdlRenderer::listSheetPlaceholder(const Sprite& sprite, const Affine& m, std::uint64_t inherited,
+                                       std::vector<DrawnPiece>& out) const {
+    if (!sprite.sheet || !sprite.sheet->missing) return false;
+    const std::string label = placeholderLabelOf(sprite);
+    auto it = labels_.find(label);
+    const float scale = screenScale(m);
+    if (it == labels_.end() || !it->second.texture || scale <= 0) return false;
+    Digest body;
+    body.h = inherited;
+    digestOwn(sprite, body, false, false);
+    out.push_back({&sprite, body.h, drawnBounds(sprite, m)});
+    Digest words;
+    words.h = body.h;
+    words.add(label);
+    const Bounds box = sprite.localBox();
+    const float w = std::min(box.width(), static_cast<float>(it->second.width) / scale),
+                h = std::min(box.height(), static_cast<float>(it->second.height) / scale);
+    const Bounds labelBox =
+        quadBounds(boxCorners((box.xMin + box.xMax - w) / 2, (box.yMin + box.yMax - h) / 2, w, h), m, 2);
+    out.push_back({&sprite, words.h, labelBox, 1});
+    return true;
+}
+
 // A piece changed where it differs from the last frame's, appeared, went, or is drawn in another order
 // against the pieces kept: there both where it was and where it is.
 Bounds SdlRenderer::changedRegion(const std::vector<DrawnPiece>& shown,
                                   const std::vector<DrawnPiece>& pieces) {
     Bounds changed = emptyBounds();
-    std::unordered_map<const DisplayObject*, std::size_t> before;
+    auto key = [](const DrawnPiece& piece) {
+        return reinterpret_cast<std::uintptr_t>(piece.object) * 2 + static_cast<std::uintptr_t>(piece.part);
+    };
+    std::unordered_map<std::uintptr_t, std::size_t> before;
     before.reserve(shown.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) before.emplace(shown[i].object, i);
+    for (std::size_t i = 0; i < shown.size(); ++i) before.emplace(key(shown[i]), i);
     std::vector<bool> kept(shown.size(), false);
     std::size_t lastKept = 0;
     bool anyKept = false;
     for (const DrawnPiece& piece : pieces) {
-        auto it = before.find(piece.object);
+        auto it = before.find(key(piece));
         if (it != before.end() && !kept[it->second] && shown[it->second].digest == piece.digest &&
             (!anyKept || it->second > lastKept)) {
             kept[it->second] = true;
@@ -661,10 +700,7 @@ void SdlRenderer::drawSprite(Sprite& sprite, const Affine& m, float alpha, Blend
     int frame = sprite.sheetFrame();
     const CachedTexture* t = sheet.missing ? nullptr : imageTexture(sheet.file);
     if (!t) {
-        drawPlaceholder(sprite, sheet.file,
-                        sprite.placeholderLabel.empty() ? fileLabel(sheet.file) + "\n#" + std::to_string(frame)
-                                                        : sprite.placeholderLabel,
-                        m, alpha, blend);
+        drawPlaceholder(sprite, sheet.file, placeholderLabelOf(sprite), m, alpha, blend);
         return;
     }
     Point origin = sheet.frameOrigin(frame);

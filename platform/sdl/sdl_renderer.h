@@ -44,6 +44,9 @@ class SdlRenderer {
     bool settled() const;
     // Drops the kept layers: they are drawn afresh.
     void forgetLayers();
+    // The next frame draws the whole picture, not only what changed, with the kept layers (benchmarks of a
+    // whole frame).
+    void drawWholeNextFrame() { framePicture_.kept = windowPicture_.kept = false; }
     // Between frames, once the picture is shown: makes the full-screen layer that fades and slides draw
     // into when the frame's size has changed, so that neither the first frame nor the first fade waits on it.
     void prepareForEffects();
@@ -101,6 +104,7 @@ class SdlRenderer {
         const DisplayObject* object = nullptr;
         std::uint64_t digest = 0;
         Bounds bounds;
+        int part = 0;  // of an object drawn as two pieces (a placeholder's body and its label): 0 or 1
     };
     struct PooledTarget {
         SDL_Texture* texture = nullptr;
@@ -161,6 +165,8 @@ class SdlRenderer {
     // The frame's pictures in drawing order, and the part of the screen where they differ from those shown.
     void listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
                     std::vector<DrawnPiece>& out) const;
+    bool listSheetPlaceholder(const Sprite& sprite, const Affine& m, std::uint64_t inherited,
+                              std::vector<DrawnPiece>& out) const;
     static Bounds changedRegion(const std::vector<DrawnPiece>& shown, const std::vector<DrawnPiece>& pieces);
     // A frame's start: its time, the pictures to decode, its size (a new size lets the kept layers go).
     std::unique_ptr<Decoding> startFrame(const Group& root, Size deviceSize, double nowMs);

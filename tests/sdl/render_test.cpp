@@ -397,6 +397,31 @@ TEST_F(RenderTest, TextIsDrawnInItsTint) {
     return ::testing::AssertionSuccess();
 }
 
+// A missing sheet's placeholder shows its frame in its label: the next frame draws the label again, not the
+// whole placeholder (a mark put into the kept frame at its corner stays), and once each label has been made.
+TEST_F(RenderTest, AMissingSheetsNextFrameDrawsOnlyItsLabelAgain) {
+    auto sheet = display.newImageSheet("images/no_such_sheet.png", 180, 180, 4);
+    auto sprite = display.newSprite(root.get(), sheet, {{.name = "all", .start = 1, .count = 4}});
+    sprite->x = sprite->y = 100;
+    sprite->setSequence("all");
+    for (int frame : {1, 2, 1}) {
+        sprite->setFrame(frame);
+        off.render(*root);
+    }
+    SDL_Renderer* r = off.renderer().sdl();
+    SDL_SetRenderTarget(r, off.renderer().frame());
+    SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+    const SDL_Rect mark{20, 20, 4, 4};  // inside the placeholder, far from its label
+    SDL_RenderFillRect(r, &mark);
+    SDL_SetRenderTarget(r, nullptr);
+    sprite->setFrame(2);
+    SurfacePtr kept = off.render(*root);
+    ASSERT_TRUE(kept);
+    EXPECT_COLOR(pixelAt(*kept, 21, 21), (Color{1, 0, 1, 1}));
+    OffscreenRenderer other(images, {200, 200});
+    EXPECT_TRUE(samePixels(kept.get(), other.render(*root).get(), SDL_Rect{40, 60, 120, 80}));  // the label
+}
+
 // Masked groups (upright and turned), a see-through group holding a masked one: every kind of kept layer.
 class KeptLayerTest : public RenderTest {
   protected:
