@@ -227,6 +227,7 @@ void sceneTree(benchmark::State& state) {
     state.SetLabel(info.name);
     double t = 0;
     for (auto _ : state) {
+        s.off->renderer().drawWholeNextFrame();  // the same tree each time: drawn whole, as a scene's frame
         SDL_Texture* frame = s.off->renderer().renderFrame(*s.root, screen, t += frameMs);
         finish(s.off->renderer().sdl(), frame);
     }
@@ -250,6 +251,7 @@ void sceneWithoutArt(benchmark::State& state) {
     }();
     double t = 0;
     for (auto _ : state) {
+        s.off->renderer().drawWholeNextFrame();  // unchanged, it would draw nothing
         SDL_Texture* frame = s.off->renderer().renderFrame(*root, screen, t += frameMs);
         finish(s.off->renderer().sdl(), frame);
     }
@@ -366,6 +368,7 @@ void treeAgainstBareLoops(benchmark::State& state) {
     std::vector<double> tree, like, free;
     double t = 0;
     for (auto _ : state) {
+        s.off->renderer().drawWholeNextFrame();  // unchanged, it would draw nothing
         auto start = std::chrono::steady_clock::now();
         finish(s.off->renderer().sdl(), s.off->renderer().renderFrame(*s.root, screen, t += frameMs));
         tree.push_back(msSince(start));
@@ -403,6 +406,7 @@ void sceneChange(benchmark::State& state) {
         auto shown = s.display->newGroup(stage.get());
         buildScene(*s.display, shown.get());
         for (int i = 0; i < 400; ++i) {
+            renderer.drawWholeNextFrame();
             auto start = std::chrono::steady_clock::now();
             finish(renderer.sdl(), renderer.renderFrame(*stage, screen, t += frameMs));
             if (i >= 340) steady.push_back(msSince(start));

@@ -1,8 +1,11 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace platform {
@@ -146,6 +149,56 @@ void SdlBackend::openRenderer(const Group* firstFrame) {
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, images_, text_);
     renderer_->showHotspots = options_.showHotspots;
     renderer_->collectDecoded(std::move(decoding));
+    findSubBufferCopy();
+}
+
+// On a software rasteriser every pass over the window costs each of its pixels: copying a full-screen
+// texture into it for every frame costs more than most frames' drawing. Where OpenGL can show part of the
+// back buffer without swapping it (X11's GLX_MESA_copy_sub_buffer), the back buffer keeps its picture, so
+// frames are drawn straight into it and only what changed is drawn and shown. On a GPU the copy is cheap and
+// a swap is what keeps to vsync: frames go through the texture there.
+void SdlBackend::findSubBufferCopy() {
+    SDL_RendererInfo info{};
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) != 0 || SDL_strcmp(info.name, "opengl") != 0 || !video ||
+        SDL_strcmp(video, "x11") != 0)
+        return;
+    using GetString = const unsigned char* (*)(unsigned);
+    using QueryExtensions = const char* (*)(void*, int);
+    using QueryContext = int (*)(void*, void*, int, int*);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    auto queryExtensions =
+        reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    auto queryContext = reinterpret_cast<QueryContext>(SDL_GL_GetProcAddress("glXQueryContext"));
+    auto currentContext = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    currentDisplay_ = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    currentDrawable_ = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    if (!getString || !queryExtensions || !queryContext || !currentContext || !currentDisplay_ ||
+        !currentDrawable_)
+        return;
+    SDL_RenderFlush(sdlRenderer_);  // the renderer's context is current
+    constexpr unsigned glRenderer = 0x1F01;
+    constexpr int glxScreen = 0x800C;
+    const char* rasteriser = reinterpret_cast<const char*>(getString(glRenderer));
+    void* display = currentDisplay_();
+    int screen = 0;
+    if (!rasteriser || !display || !currentContext() ||
+        queryContext(display, currentContext(), glxScreen, &screen) != 0)
+        return;
+    const std::string_view name = rasteriser;
+    const bool software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
+                          name.find("Software Rasterizer") != name.npos;
+    const char* extensions = queryExtensions(display, screen);
+    if (!software || !extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return;
+    copySubBuffer_ =
+        reinterpret_cast<decltype(copySubBuffer_)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+}
+
+bool SdlBackend::drawsStraightIntoWindow() const {
+    if (!copySubBuffer_) return false;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+    return static_cast<float>(ow) == deviceSize_.width && static_cast<float>(oh) == deviceSize_.height;
 }
 
 SdlRenderer& SdlBackend::renderer() {
@@ -167,15 +220,26 @@ double SdlBackend::now() const {
 
 void SdlBackend::advanceClock(double ms) {
     nextFrame_ += ms;
-    double t = now();
-    if (t >= nextFrame_) {
+    if (const double t = now(); t >= nextFrame_) {
         if (t - nextFrame_ > 100) nextFrame_ = t;  // fell far behind (a long load): do not rush to catch up
+        lastFrame_ = t;
         return;
     }
-    // Vsync has usually waited already; this holds 60 frames a second on faster screens and without it.
-    SDL_Delay(static_cast<Uint32>(nextFrame_ - t));
-    while (now() < nextFrame_) {
+    // Vsync has usually waited already; this holds 60 frames a second on faster screens and without it. The
+    // wait sleeps, so a scene at rest costs next to nothing, and input ends it: a click is answered at once,
+    // though no sooner than half a frame after the last frame, so that a stream of mouse moves cannot run
+    // frames faster than the screen shows them.
+    auto sleepUntil = [this](double deadline) {
+        if (const double t = now(); t < deadline)
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(deadline - t));
+    };
+    const double left = nextFrame_ - now();
+    if (left >= 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) {
+        sleepUntil(std::min(lastFrame_ + ms / 2, nextFrame_));
+        nextFrame_ = std::min(nextFrame_, now());  // the frames go on from this one
     }
+    sleepUntil(nextFrame_);  // what the wait's whole milliseconds left over
+    lastFrame_ = now();
 }
 
 Point SdlBackend::toDevice(float windowX, float windowY) const {
@@ -300,18 +364,39 @@ void SdlBackend::present(Group& root) {
     // Nothing new on screen: the last picture stays presented, and the frame costs no drawing.
     const std::uint64_t shown = renderer_->fingerprint(root, deviceSize_, t);
     // The hotspot view reads what the fingerprint leaves out (listeners, names): it is drawn every frame.
-    if (!redrawNeeded_ && !renderer_->showHotspots && shown == shownFingerprint_) return;
+    if (!redrawNeeded_ && !renderer_->showHotspots && shown == shownFingerprint_ && renderer_->settled())
+        return;
+    const bool windowLost = redrawNeeded_;
     redrawNeeded_ = false;
     shownFingerprint_ = shown;
     ++framesDrawn_;
+    if (drawsStraightIntoWindow()) {
+        if (auto drawn = renderer_->renderToWindow(root, deviceSize_, t, windowLost)) {
+            SDL_RenderFlush(sdlRenderer_);
+            // OpenGL counts rows from the bottom.
+            copySubBuffer_(currentDisplay_(), currentDrawable_(), drawn->x,
+                           static_cast<int>(deviceSize_.height) - drawn->y - drawn->h, drawn->w, drawn->h);
+        }
+        renderer_->prepareForEffects();
+        return;
+    }
     SDL_Texture* frame = renderer_->renderFrame(root, deviceSize_, t);
     SDL_SetRenderTarget(sdlRenderer_, nullptr);
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer_);
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+    const SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, deviceSize_);
+    // Each pass over the window costs its every pixel: the bars are cleared only when there are bars, and a
+    // picture shown at its own size is copied pixel for pixel rather than filtered.
+    const bool bars =
+        !frame || fit.x > 0 || fit.y > 0 || fit.w < static_cast<float>(ow) || fit.h < static_cast<float>(oh);
+    if (bars) {
+        SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+        SDL_RenderClear(sdlRenderer_);
+    }
     if (frame) {
-        int ow = 1, oh = 1;
-        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-        SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, deviceSize_);
+        const bool ownSize = fit.w == deviceSize_.width && fit.h == deviceSize_.height &&
+                             fit.x == std::floor(fit.x) && fit.y == std::floor(fit.y);
+        SDL_SetTextureScaleMode(frame, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(sdlRenderer_, frame, nullptr, &fit);
     }

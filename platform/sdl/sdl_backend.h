@@ -81,12 +81,16 @@ class SdlBackend : public Backend {
     void run(Engine& engine, std::uint64_t frames = 0);
     // Pictures drawn and presented so far: present() skips a frame showing nothing new.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // Frames are drawn straight into the window, only where they changed (see findSubBufferCopy()), rather
+    // than through a full-screen texture.
+    bool drawsStraightIntoWindow() const;
 
   private:
     void openRenderer(const Group* firstFrame);
     // Once the window manager tells the frame's size: the window shrunk and centred where its frame would
     // reach off the usable area.
     void keepFrameOnScreen();
+    void findSubBufferCopy();
     int fingerId(SDL_FingerID finger, bool release);
 
     SdlBackendOptions options_;
@@ -101,8 +105,15 @@ class SdlBackend : public Backend {
     int framePolls_ = 0;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    // Shows a part of the window's back buffer without swapping it, so that it keeps its picture
+    // (GLX_MESA_copy_sub_buffer); null where frames go through a full-screen texture.
+    void (*copySubBuffer_)(void* display, unsigned long drawable, int x, int y, int width,
+                           int height) = nullptr;
+    void* (*currentDisplay_)() = nullptr;
+    unsigned long (*currentDrawable_)() = nullptr;
     std::uint64_t startCounter_ = 0;
     double nextFrame_ = 0;
+    double lastFrame_ = 0;  // when the last frame began
     bool quit_ = false;
     bool redrawNeeded_ = true;  // the window lost or changed its picture (expose, resize, fullscreen)
     std::uint64_t shownFingerprint_ = 0;

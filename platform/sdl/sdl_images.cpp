@@ -17,16 +17,32 @@ SurfacePtr loadRgba(const std::filesystem::path& path, bool* opaque = nullptr) {
         return nullptr;
     }
     if (opaque) *opaque = raw->format->Amask == 0 && !raw->format->palette && !SDL_HasColorKey(raw.get());
-    return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) SDL_Log("cannot convert %s: %s", path.string().c_str(), SDL_GetError());
+    return rgba;
+}
+
+// By hand: SDL_PremultiplyAlpha refuses RGBA32 on some SDL versions (2.26 among them), and a picture left
+// straight would be drawn too bright wherever it is see-through.
+void premultiply(SDL_Surface& s) {
+    for (int y = 0; y < s.h; ++y) {
+        auto* p = static_cast<std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch;
+        for (int x = 0; x < s.w; ++x, p += 4) {
+            const unsigned a = p[3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 127) / 255);
+        }
+    }
 }
 
 }  // namespace
 
 SurfacePtr loadPremultiplied(const std::filesystem::path& path, bool* opaque) {
-    SurfacePtr s = loadRgba(path, opaque);
+    bool noTransparency = false;
+    SurfacePtr s = loadRgba(path, &noTransparency);
     if (!s) return nullptr;
-    SDL_PremultiplyAlpha(s->w, s->h, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,
-                         s->pixels, s->pitch);
+    if (!noTransparency) premultiply(*s);
+    if (opaque) *opaque = noTransparency;
     return s;
 }
 

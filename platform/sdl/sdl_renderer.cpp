@@ -93,6 +93,12 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 std::string fileLabel(const std::string& file) { return std::filesystem::path(file).filename().string(); }
 
+// What a sprite's placeholder says: its sheet's name and frame, unless it is given its own words.
+std::string placeholderLabelOf(const Sprite& sprite) {
+    if (!sprite.placeholderLabel.empty()) return sprite.placeholderLabel;
+    return fileLabel(sprite.sheet->file) + "\n#" + std::to_string(sprite.sheetFrame());
+}
+
 // ---- What an object draws, as a digest ----
 
 struct Digest {
@@ -111,19 +117,27 @@ struct Digest {
     void add(const Affine& m) { add(m.a), add(m.b), add(m.c), add(m.d), add(m.tx), add(m.ty); }
 };
 
-void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity = true);
+// How the frame's plan draws a placeholder (placeholder_plan.h): its fill, patches and label.
+void digestLook(const PlaceholderLook& look, Digest& d) {
+    d.add(look.labelShown), d.add(look.label.xMin), d.add(look.label.yMin), d.add(look.label.xMax);
+    d.add(look.label.yMax), d.add(look.fill.has_value()), d.add(look.fill.value_or(Color{})), d.add(look.ink);
+    d.add(look.patchColour);
+    for (const Bounds& p : look.patches) d.add(p.xMin), d.add(p.yMin), d.add(p.xMax), d.add(p.yMax);
+}
 
-// Everything drawing the object reads, its own opacity and blending left out when asked (a layer is drawn
-// opaque and normal, and composited with them afterwards).
-void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity) {
+// What drawing the object reads of itself, its children left out (a group adds only how many it has). As a
+// layer's root its opacity, blending and place are left out: the layer is drawn opaque and normal, and
+// composited with them where the object stands (its place is in the layer's transform). False when it draws
+// nothing.
+bool digestOwn(const DisplayObject& obj, Digest& d, bool asLayer = false, bool withSheetFrame = true) {
     d.add(static_cast<const void*>(&obj));
     d.add(static_cast<int>(obj.kind()));
     if (!obj.isVisible || obj.alpha <= 0) {
         d.add(false);
-        return;
+        return false;
     }
-    d.add(obj.x), d.add(obj.y), d.add(obj.xScale), d.add(obj.yScale), d.add(obj.rotation);
-    if (ownOpacity) d.add(obj.alpha), d.add(static_cast<int>(obj.blendMode));
+    if (!asLayer) d.add(obj.x), d.add(obj.y), d.add(obj.alpha), d.add(static_cast<int>(obj.blendMode));
+    d.add(obj.xScale), d.add(obj.yScale), d.add(obj.rotation);
     d.add(obj.anchorX), d.add(obj.anchorY), d.add(obj.width), d.add(obj.height);
     d.add(obj.tint);
     const CornerOffsets& p = obj.path;
@@ -143,12 +157,9 @@ void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity) {
     }
     switch (obj.kind()) {
         case ObjectKind::group:
-        case ObjectKind::emitter: {
-            const auto& children = static_cast<const Group&>(obj).children();
-            d.add(static_cast<std::uint64_t>(children.size()));
-            for (const auto& child : children) digestObject(*child, d);
+        case ObjectKind::emitter:
+            d.add(static_cast<std::uint64_t>(static_cast<const Group&>(obj).children().size()));
             break;
-        }
         case ObjectKind::image: {
             const auto& image = static_cast<const Image&>(obj);
             d.add(image.file), d.add(image.missing), d.add(image.placeholderLabel);
@@ -160,7 +171,8 @@ void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity) {
             if (sprite.sheet) {
                 const ImageSheet& sheet = *sprite.sheet;
                 d.add(sheet.file), d.add(sheet.frameWidth), d.add(sheet.frameHeight), d.add(sheet.columns);
-                d.add(sheet.missing), d.add(sprite.sheetFrame());
+                d.add(sheet.missing);
+                if (withSheetFrame) d.add(sprite.sheetFrame());
             }
             d.add(sprite.placeholderLabel);
             break;
@@ -190,6 +202,13 @@ void digestObject(const DisplayObject& obj, Digest& d, bool ownOpacity) {
             d.add(static_cast<std::uint64_t>(static_cast<const Snapshot&>(obj).version));
             break;
     }
+    return true;
+}
+
+// Everything drawing the object and its children reads.
+void digestObject(const DisplayObject& obj, Digest& d, bool asLayer = false) {
+    if (!digestOwn(obj, d, asLayer) || !isGroupLike(obj)) return;
+    for (const auto& child : static_cast<const Group&>(obj).children()) digestObject(*child, d);
 }
 
 }  // namespace
@@ -222,9 +241,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ImageLibrary& images, SdlTextMe
                                SDL_BLENDFACTOR_SRC_ALPHA);
     SDL_Texture* probe =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    fullBlending_ = probe && SDL_SetTextureBlendMode(probe, normal_) == 0 &&
-                    SDL_SetTextureBlendMode(probe, multiplyByAlpha_) == 0 &&
-                    SDL_SetRenderDrawBlendMode(renderer_, normal_) == 0;
+    // Every mode drawn with, on textures and on shapes: one refused would draw with whatever was set before.
+    fullBlending_ = probe != nullptr;
+    for (SDL_BlendMode mode : {normal_, additive_, screen_, multiplyByAlpha_})
+        fullBlending_ = fullBlending_ && SDL_SetTextureBlendMode(probe, mode) == 0 &&
+                        SDL_SetRenderDrawBlendMode(renderer_, mode) == 0;
     if (probe) SDL_DestroyTexture(probe);
     if (!fullBlending_) {
         SDL_RendererInfo info{};
@@ -255,22 +276,40 @@ void SdlRenderer::prepareForEffects() {
 }
 
 SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs) {
-    now_ = nowMs;
-    ++frameNumber_;
-    auto decoding = decodeAhead(root);  // while the frame's target is made
-    int w = std::max(1, static_cast<int>(std::ceil(deviceSize.width)));
-    int h = std::max(1, static_cast<int>(std::ceil(deviceSize.height)));
-    if (!frame_ || frameSize_.width != static_cast<float>(w) || frameSize_.height != static_cast<float>(h)) {
+    auto decoding = startFrame(root, deviceSize, nowMs);  // decoding while the frame's target is made
+    const int w = static_cast<int>(frameSize_.width), h = static_cast<int>(frameSize_.height);
+    int fw = 0, fh = 0;
+    if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+    if (!frame_ || fw != w || fh != h) {
         if (frame_) SDL_DestroyTexture(frame_);
+        framePicture_.kept = false;
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!frame_) {
-            SDL_Log("cannot make a %dx%d frame: %s", w, h, SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
-        frameSize_ = {static_cast<float>(w), static_cast<float>(h)};
-        // The kept layers were cut to the old size; the effects' full-screen layer is remade after this
-        // frame.
+        if (!frame_) SDL_Log("cannot make a %dx%d frame: %s", w, h, SDL_GetError());
+        if (frame_) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+    }
+    collectDecoded(std::move(decoding));
+    if (!frame_) return nullptr;
+    drawKept(root, frame_, framePicture_);
+    return frame_;
+}
+
+std::optional<SDL_Rect> SdlRenderer::renderToWindow(Group& root, Size deviceSize, double nowMs,
+                                                    bool windowLost) {
+    collectDecoded(startFrame(root, deviceSize, nowMs));
+    if (windowLost) windowPicture_.kept = false;
+    return drawKept(root, nullptr, windowPicture_);
+}
+
+std::unique_ptr<SdlRenderer::Decoding> SdlRenderer::startFrame(const Group& root, Size deviceSize,
+                                                               double nowMs) {
+    now_ = nowMs;
+    if (++frameNumber_ % 60 == 0) sweepCaches();
+    auto decoding = decodeAhead(root);
+    const Size size{std::max(1.f, std::ceil(deviceSize.width)), std::max(1.f, std::ceil(deviceSize.height))};
+    if (size.width != frameSize_.width || size.height != frameSize_.height) {
+        frameSize_ = size;
+        // The kept layers and pictures were cut to the old size; the effects' full-screen layer is remade
+        // after this frame.
         forgetLayers();
         std::erase_if(targets_, [](PooledTarget& t) {
             if (t.inUse) return false;
@@ -279,11 +318,12 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
         });
         effectLayerDue_ = true;
     }
-    collectDecoded(std::move(decoding));
-    canvases_.clear();
-    pushCanvas({frame_, 0, 0, w, h});
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    return decoding;
+}
+
+std::optional<SDL_Rect> SdlRenderer::drawKept(Group& root, SDL_Texture* target, KeptPicture& picture) {
+    const int w = static_cast<int>(frameSize_.width), h = static_cast<int>(frameSize_.height);
+    // Placeholders are planned first: how one is drawn is part of what it draws.
     placeholders_.plan(
         root, [this](const DisplayObject& obj) { return placeholderArt(obj); },
         [this](const std::string& label) -> std::optional<Size> {
@@ -291,11 +331,39 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
             if (!t) return std::nullopt;
             return Size{static_cast<float>(t->width), static_cast<float>(t->height)};
         });
+    std::vector<DrawnPiece> pieces;
+    listPieces(root, Affine{}, 0, pieces);
+    // What was put down near its place while it moved is drawn again too.
+    const Bounds changed = intersect(unite(changedRegion(picture.pieces, pieces), picture.provisional),
+                                     {0, 0, frameSize_.width, frameSize_.height});
+    picture.pieces = std::move(pieces);
+    picture.provisional = provisional_ = emptyBounds();
+    const bool whole = !picture.kept || showHotspots;
+    picture.kept = !showHotspots;
+    if (!whole && isEmpty(changed)) return std::nullopt;
+    SDL_Rect drawn{0, 0, w, h};
+    if (!whole) {
+        const int x0 = static_cast<int>(std::floor(changed.xMin)),
+                  y0 = static_cast<int>(std::floor(changed.yMin));
+        drawn = {x0, y0, static_cast<int>(std::ceil(changed.xMax)) - x0,
+                 static_cast<int>(std::ceil(changed.yMax)) - y0};
+    }
+    // Only what changed is drawn again, over black, clipped to it: the rest of the picture stays.
+    canvases_.clear();
+    pictureClip_ = whole ? std::nullopt : std::optional(drawn);
+    pushCanvas({target, 0, 0, w, h});
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (pictureClip_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &drawn);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     drawObject(root, Affine{}, 1);
     if (showHotspots) drawHotspots(root);
     popCanvas();
-    if (frameNumber_ % 60 == 0) sweepCaches();
-    return frame_;
+    picture.provisional = provisional_;
+    return drawn;
 }
 
 SurfacePtr SdlRenderer::readFrame() {
@@ -368,41 +436,60 @@ void SdlRenderer::drawObject(DisplayObject& obj, const Affine& parent, float par
     composite(layer, alpha, blendMode(obj.blendMode));
 }
 
-// The object's layer, drawn again only when something drawn in it changed: its content, its mask, the
-// transform it is drawn at or the part of the canvas it covers. Its opacity and blending are applied when it
-// is composited, so a fading group keeps its layer.
+// The object's layer, drawn again only when something drawn in it changed: its content, its mask or the
+// transform it is drawn at, but for its place: a layer that only moves (a slide) is moved, by whole pixels.
+// Exactly so when it moved by whole pixels; otherwise to the nearest while it keeps moving, and drawn again
+// where it comes to rest. Its opacity and blending are applied when it is composited, so a fading group
+// keeps its layer.
 bool SdlRenderer::cachedLayer(DisplayObject& obj, const Affine& m, Bounds region, const Affine& maskTransform,
                               const CachedTexture* mask, bool maskCoversLayer, Canvas& out) {
     const Canvas& current = canvases_.back();
-    region = intersect(region, {static_cast<float>(current.x), static_cast<float>(current.y),
-                                static_cast<float>(current.x + current.width),
-                                static_cast<float>(current.y + current.height)});
-    if (isEmpty(region)) return false;
+    const Bounds canvasBounds{static_cast<float>(current.x), static_cast<float>(current.y),
+                              static_cast<float>(current.x + current.width),
+                              static_cast<float>(current.y + current.height)};
+    if (isEmpty(intersect(region, canvasBounds))) return false;
+    Digest d;
+    d.add(m.a), d.add(m.b), d.add(m.c), d.add(m.d);
+    // Drawn whole beyond the canvas, so that it can move in and out of it as it is; one far larger than the
+    // canvas is cut to it, and then where it lies is part of what it draws.
+    if (region.width() > 2.f * static_cast<float>(current.width) ||
+        region.height() > 2.f * static_cast<float>(current.height)) {
+        region = intersect(region, canvasBounds);
+        d.add(m.tx), d.add(m.ty);
+    }
     int x0 = static_cast<int>(std::floor(region.xMin)), y0 = static_cast<int>(std::floor(region.yMin));
     int x1 = static_cast<int>(std::ceil(region.xMax)), y1 = static_cast<int>(std::ceil(region.yMax));
-    Digest d;
-    d.add(x0), d.add(y0), d.add(x1), d.add(y1);
-    d.add(m);
     d.add(static_cast<const void*>(mask ? mask->texture : nullptr));
-    digestObject(obj, d, false);
+    digestObject(obj, d, true);
     // How its placeholders are drawn depends on what lies over them, outside the layer too.
-    placeholders_.forEachWithin(obj, [&d](const PlaceholderLook& look) {
-        d.add(look.labelShown), d.add(look.label.xMin), d.add(look.label.yMin), d.add(look.label.xMax);
-        d.add(look.fill.has_value()), d.add(look.fill.value_or(Color{})), d.add(look.ink);
-        d.add(look.patchColour);
-        for (const Bounds& p : look.patches) d.add(p.xMin), d.add(p.yMin), d.add(p.xMax), d.add(p.yMax);
-    });
+    placeholders_.forEachWithin(obj, [&d](const PlaceholderLook& look) { digestLook(look, d); });
     if (d.timed) d.add(std::bit_cast<std::uint64_t>(now_));
 
     CachedLayer& entry = layers_[&obj];
     if (entry.owner.lock().get() != &obj) {  // a new object where an old one lived
         if (entry.texture) releaseTarget(entry.texture);
-        entry = CachedLayer{obj.weak_from_this(), nullptr, {}, 0, 0};
+        entry = CachedLayer{obj.weak_from_this(), nullptr, {}, 0, 0, {}, {}};
     }
     entry.lastUsed = frameNumber_;
+    const Point at{m.tx, m.ty}, lastAt = entry.lastAt;
+    entry.lastAt = at;
     if (entry.texture && entry.fingerprint == d.h) {
-        out = entry.canvas;
-        return true;
+        const float dx = at.x - entry.drawnAt.x, dy = at.y - entry.drawnAt.y;
+        const float wholeX = std::round(dx), wholeY = std::round(dy);
+        const bool byWholePixels = std::fabs(dx - wholeX) < 1e-3f && std::fabs(dy - wholeY) < 1e-3f;
+        // Put down near its place only on the picture itself: a layer holding it would keep it so.
+        const bool moving = (at.x != lastAt.x || at.y != lastAt.y) && canvases_.size() == 1;
+        if (byWholePixels || moving) {
+            out = entry.canvas;
+            out.x += static_cast<int>(wholeX);
+            out.y += static_cast<int>(wholeY);
+            if (!byWholePixels)  // to be drawn again where it comes to rest
+                provisional_ =
+                    unite(provisional_, {static_cast<float>(out.x - 1), static_cast<float>(out.y - 1),
+                                         static_cast<float>(out.x + out.width + 1),
+                                         static_cast<float>(out.y + out.height + 1)});
+            return true;
+        }
     }
     const int w = x1 - x0, h = y1 - y0;
     if (entry.texture) {
@@ -419,6 +506,7 @@ bool SdlRenderer::cachedLayer(DisplayObject& obj, const Affine& m, Bounds region
         return false;
     }
     entry.canvas = {entry.texture, x0, y0, w, h};
+    entry.drawnAt = at;
     entry.fingerprint = 0;  // unfinished until drawn
     pushCanvas(entry.canvas);
     clearCanvas(entry.canvas);
@@ -456,14 +544,110 @@ std::uint64_t SdlRenderer::fingerprint(const Group& root, Size deviceSize, doubl
     return d.h;
 }
 
+bool SdlRenderer::settled() const { return isEmpty(provisional_); }
+
 void SdlRenderer::forgetLayers() {
     for (auto& [key, entry] : layers_)
         if (entry.texture) releaseTarget(entry.texture);
     layers_.clear();
+    drawWholeNextFrame();
+}
+
+void SdlRenderer::listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
+                             std::vector<DrawnPiece>& out) const {
+    if (!obj.isVisible) return;
+    const Affine m = parent * obj.localTransform();
+    Digest d;
+    d.h = inherited;
+    if (!digestOwn(obj, d)) {
+        // Unseen, an image may still show its placeholder saying what waits at its place.
+        if (obj.kind() != ObjectKind::image || static_cast<const Image&>(obj).waitingLabel.empty()) return;
+        const auto& image = static_cast<const Image&>(obj);
+        d.add(image.file), d.add(image.missing), d.add(image.waitingLabel), d.add(image.tint);
+        d.add(obj.x), d.add(obj.y), d.add(obj.xScale), d.add(obj.yScale), d.add(obj.rotation);
+        d.add(obj.anchorX), d.add(obj.anchorY), d.add(obj.width), d.add(obj.height);
+        if (const PlaceholderLook* look = placeholders_.find(obj)) digestLook(*look, d);
+        out.push_back({&obj, d.h, quadBounds(obj.localCorners(), m, 2)});
+        return;
+    }
+    if (d.timed) d.add(std::bit_cast<std::uint64_t>(now_));
+    if (const PlaceholderLook* look = placeholders_.find(obj)) digestLook(*look, d);
+    if (obj.kind() == ObjectKind::sprite &&
+        listSheetPlaceholder(static_cast<const Sprite&>(obj), m, inherited, out))
+        return;
+    if (!isGroupLike(obj)) {
+        out.push_back({&obj, d.h, drawnBounds(obj, m)});
+        return;
+    }
+    // A group draws only its children, each within its own bounds (its opacity, blending and mask act on
+    // them there): its own state goes into theirs.
+    for (const auto& child : static_cast<const Group&>(obj).children()) listPieces(*child, m, d.h, out);
+}
+
+// A missing sheet's placeholder differs from frame to frame only in its label ("#3"): its frame and fill are
+// one piece and its label, within the size of its picture (drawn shrunk to fit, never larger), another.
+// False when the sprite has its art, or its label's picture is not made yet.
+bool SdlRenderer::listSheetPlaceholder(const Sprite& sprite, const Affine& m, std::uint64_t inherited,
+                                       std::vector<DrawnPiece>& out) const {
+    if (!sprite.sheet || !sprite.sheet->missing) return false;
+    const std::string label = placeholderLabelOf(sprite);
+    auto it = labels_.find(label);
+    const float scale = screenScale(m);
+    if (it == labels_.end() || !it->second.texture || scale <= 0) return false;
+    // Where the frame's plan moves the label, its place is part of the body; the label's own piece lies there.
+    const PlaceholderLook* look = placeholders_.find(sprite);
+    Digest body;
+    body.h = inherited;
+    digestOwn(sprite, body, false, false);
+    if (look) digestLook(*look, body);
+    out.push_back({&sprite, body.h, drawnBounds(sprite, m)});
+    if (look && !look->labelShown) return true;
+    Digest words;
+    words.h = body.h;
+    words.add(label);
+    const Bounds box = sprite.localBox();
+    const float w = std::min(box.width(), static_cast<float>(it->second.width) / scale),
+                h = std::min(box.height(), static_cast<float>(it->second.height) / scale);
+    const Bounds place = look ? look->label
+                              : Bounds{(box.xMin + box.xMax - w) / 2, (box.yMin + box.yMax - h) / 2,
+                                       (box.xMin + box.xMax + w) / 2, (box.yMin + box.yMax + h) / 2};
+    const Bounds labelBox = quadBounds(boxCorners(place.xMin, place.yMin, place.width(), place.height()), m, 2);
+    out.push_back({&sprite, words.h, labelBox, 1});
+    return true;
+}
+
+// A piece changed where it differs from the last frame's, appeared, went, or is drawn in another order
+// against the pieces kept: there both where it was and where it is.
+Bounds SdlRenderer::changedRegion(const std::vector<DrawnPiece>& shown,
+                                  const std::vector<DrawnPiece>& pieces) {
+    Bounds changed = emptyBounds();
+    auto key = [](const DrawnPiece& piece) {
+        return reinterpret_cast<std::uintptr_t>(piece.object) * 2 + static_cast<std::uintptr_t>(piece.part);
+    };
+    std::unordered_map<std::uintptr_t, std::size_t> before;
+    before.reserve(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) before.emplace(key(shown[i]), i);
+    std::vector<bool> kept(shown.size(), false);
+    std::size_t lastKept = 0;
+    bool anyKept = false;
+    for (const DrawnPiece& piece : pieces) {
+        auto it = before.find(key(piece));
+        if (it != before.end() && !kept[it->second] && shown[it->second].digest == piece.digest &&
+            (!anyKept || it->second > lastKept)) {
+            kept[it->second] = true;
+            lastKept = it->second;
+            anyKept = true;
+            continue;
+        }
+        changed = unite(changed, piece.bounds);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (!kept[i]) changed = unite(changed, shown[i].bounds);
+    return changed;
 }
 
 void SdlRenderer::targetsLost() {
-    forgetLayers();
+    forgetLayers();  // the frame too
     for (auto& [key, pic] : snapshots_) pic.version = 0;
 }
 
@@ -641,10 +825,7 @@ std::optional<PlaceholderArt> SdlRenderer::placeholderArt(const DisplayObject& o
         const auto& sprite = static_cast<const Sprite&>(obj);
         if (!sprite.sheet || (!sprite.sheet->missing && imageTexture(sprite.sheet->file)))
             return std::nullopt;
-        const std::string& file = sprite.sheet->file;
-        return PlaceholderArt{file, sprite.placeholderLabel.empty()
-                                        ? fileLabel(file) + "\n#" + std::to_string(sprite.sheetFrame())
-                                        : sprite.placeholderLabel};
+        return PlaceholderArt{sprite.sheet->file, placeholderLabelOf(sprite)};
     }
     return std::nullopt;
 }
@@ -807,11 +988,18 @@ void SdlRenderer::drawHotspots(Group& root) {
 void SdlRenderer::pushCanvas(const Canvas& canvas) {
     canvases_.push_back(canvas);
     SDL_SetRenderTarget(renderer_, canvas.target);
+    applyClip();
 }
 
 void SdlRenderer::popCanvas() {
     canvases_.pop_back();
     SDL_SetRenderTarget(renderer_, canvases_.empty() ? nullptr : canvases_.back().target);
+    applyClip();
+}
+
+// The picture keeps its clip while layers are drawn into other targets (which are drawn whole).
+void SdlRenderer::applyClip() {
+    SDL_RenderSetClipRect(renderer_, canvases_.size() == 1 && pictureClip_ ? &*pictureClip_ : nullptr);
 }
 
 bool SdlRenderer::beginLayer(Bounds region) {

@@ -34,11 +34,20 @@ class SdlRenderer {
 
     // Draws the tree over black into the frame (a target of the device's size, kept) and returns it.
     SDL_Texture* renderFrame(Group& root, Size deviceSize, double nowMs);
+    // Draws the tree straight into the window, whose picture is of the device's size and holds what was
+    // drawn there last unless windowLost. Returns the part drawn again; nothing when nothing changed.
+    std::optional<SDL_Rect> renderToWindow(Group& root, Size deviceSize, double nowMs, bool windowLost);
     // A digest of everything the tree would draw at this size and time: equal digests, equal pictures.
     // Cheap next to drawing (one walk over the tree, no SDL calls).
     std::uint64_t fingerprint(const Group& root, Size deviceSize, double nowMs) const;
+    // False when the last picture put moving layers down near their place (by whole pixels): the next frame
+    // is to be drawn even if nothing changes, to put them exactly where they came to rest.
+    bool settled() const;
     // Drops the kept layers: they are drawn afresh.
     void forgetLayers();
+    // The next frame draws the whole picture, not only what changed, with the kept layers (benchmarks of a
+    // whole frame).
+    void drawWholeNextFrame() { framePicture_.kept = windowPicture_.kept = false; }
     // Between frames, once the picture is shown: makes the full-screen layer that fades and slides draw
     // into when the frame's size has changed, so that neither the first frame nor the first fade waits on it.
     void prepareForEffects();
@@ -90,6 +99,14 @@ class SdlRenderer {
         SDL_Texture* target = nullptr;
         int x = 0, y = 0, width = 0, height = 0;  // its place in the root's pixels
     };
+    // A picture the frame puts down: a digest of what it is drawn from (the object and every group it is in)
+    // and where it lies on screen.
+    struct DrawnPiece {
+        const DisplayObject* object = nullptr;
+        std::uint64_t digest = 0;
+        Bounds bounds;
+        int part = 0;  // of an object drawn as two pieces (a placeholder's body and its label): 0 or 1
+    };
     struct PooledTarget {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -103,6 +120,7 @@ class SdlRenderer {
         Canvas canvas;
         std::uint64_t fingerprint = 0;
         std::uint64_t lastUsed = 0;
+        Point drawnAt, lastAt;  // the translation it was drawn at, and the one of its last frame
     };
     struct SnapshotPicture {
         Ref<DisplayObject> owner;
@@ -138,6 +156,25 @@ class SdlRenderer {
     void releaseTarget(SDL_Texture* texture);
     void pushCanvas(const Canvas& canvas);
     void popCanvas();
+    void applyClip();
+
+    // What a target holds of the last picture drawn into it.
+    struct KeptPicture {
+        bool kept = false;  // the whole picture, drawn without the hotspot view
+        std::vector<DrawnPiece> pieces;
+        Bounds provisional;  // layers put down near their place while they moved, to be drawn again
+    };
+    // The frame's pictures in drawing order, and the part of the screen where they differ from those shown.
+    void listPieces(const DisplayObject& obj, const Affine& parent, std::uint64_t inherited,
+                    std::vector<DrawnPiece>& out) const;
+    bool listSheetPlaceholder(const Sprite& sprite, const Affine& m, std::uint64_t inherited,
+                              std::vector<DrawnPiece>& out) const;
+    static Bounds changedRegion(const std::vector<DrawnPiece>& shown, const std::vector<DrawnPiece>& pieces);
+    // A frame's start: its time, the pictures to decode, its size (a new size lets the kept layers go).
+    std::unique_ptr<Decoding> startFrame(const Group& root, Size deviceSize, double nowMs);
+    // Draws the tree into a target (null: the window) again where it changed since it was last drawn
+    // there, everywhere when the target does not keep it; returns the part drawn, nothing when none.
+    std::optional<SDL_Rect> drawKept(Group& root, SDL_Texture* target, KeptPicture& picture);
 
     Bounds drawnBounds(const DisplayObject& obj, const Affine& m) const;
     Affine toCanvas(const Affine& m) const;
@@ -159,6 +196,9 @@ class SdlRenderer {
 
     SDL_Texture* frame_ = nullptr;
     Size frameSize_;
+    KeptPicture framePicture_, windowPicture_;
+    Bounds provisional_;                   // of the picture being drawn
+    std::optional<SDL_Rect> pictureClip_;  // the only part of the picture being drawn again
     bool effectLayerDue_ = false;  // the effects' full-screen layer is to be made for a new frame size
     double now_ = 0;
     std::uint64_t frameNumber_ = 0;

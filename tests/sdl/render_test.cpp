@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/sdl/placeholder_plan.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -284,6 +285,31 @@ TEST_F(RenderTest, AnOpaquePictureCoversWhatLiesBeneathUnlessSeenThrough) {
     }
 }
 
+// Real art keeps colour in its transparent pixels and has soft edges: drawn over red, each pixel is the
+// straight-alpha composite of the picture over red (no light box, no bright rim).
+TEST_F(RenderTest, SeeThroughPixelsBlendByTheirAlpha) {
+    auto byte = [](float v) { return static_cast<int>(static_cast<Uint8>(v * 255)); };
+    // Transparent green on the left; a yellowish ramp from transparent to opaque on the right.
+    auto paint = [](int x, int) {
+        if (x < 40) return Color{0, 1, 0, 0};
+        return Color{1, 0.8f, 0.15f, std::min(1.f, static_cast<float>(x - 40) / 59)};
+    };
+    writeImage(assets() / "soft_edge.png", 100, 100, paint);
+    image("red.png", 100, 100);
+    image("soft_edge.png", 100, 100);
+    for (int x = 50; x < 150; ++x) {
+        SCOPED_TRACE(x);
+        const Color c = paint(x - 50, 0);
+        const float a = static_cast<float>(byte(c.a)) / 255;
+        const int expected[] = {static_cast<int>(std::lround(byte(c.r) * a + 255 * (1 - a))),
+                                static_cast<int>(std::lround(byte(c.g) * a)),
+                                static_cast<int>(std::lround(byte(c.b) * a))};
+        const Color got = at(x, 100);
+        const int drawn[] = {byte(got.r + 0.001f), byte(got.g + 0.001f), byte(got.b + 0.001f)};
+        for (int k = 0; k < 3; ++k) EXPECT_LE(std::abs(drawn[k] - expected[k]), 1) << "channel " << k;
+    }
+}
+
 TEST_F(RenderTest, MissingArtIsALabelledPlaceholderOfItsSize) {
     auto img = display.newImageRect(root.get(), "images/nowhere_to_be_found.png", 120, 80);
     img->x = img->y = 100;
@@ -353,12 +379,14 @@ TEST_F(RenderTest, TextIsDrawnInItsTint) {
     EXPECT_GT(green, 5);
 }
 
-// Byte for byte: a kept layer must draw exactly what a fresh one does.
-::testing::AssertionResult samePixels(const SDL_Surface* a, const SDL_Surface* b) {
+// Byte for byte (within `area` when given): a kept layer must draw exactly what a fresh one does.
+::testing::AssertionResult samePixels(const SDL_Surface* a, const SDL_Surface* b,
+                                      std::optional<SDL_Rect> area = std::nullopt) {
     if (!a || !b) return ::testing::AssertionFailure() << "no picture";
     if (a->w != b->w || a->h != b->h) return ::testing::AssertionFailure() << "sizes differ";
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) {
+    const SDL_Rect r = area.value_or(SDL_Rect{0, 0, a->w, a->h});
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
             const auto* p = static_cast<const Uint8*>(a->pixels) + y * a->pitch + 4 * x;
             const auto* q = static_cast<const Uint8*>(b->pixels) + y * b->pitch + 4 * x;
             if (std::equal(p, p + 4, q)) continue;
@@ -460,6 +488,31 @@ TEST_F(RenderTest, PlaceholderLabelsKeepClearOfTextAndOfEachOther) {
     EXPECT_FALSE(labelOn(plan, *water));
 }
 
+// A missing sheet's placeholder shows its frame in its label: the next frame draws the label again, not the
+// whole placeholder (a mark put into the kept frame at its corner stays), and once each label has been made.
+TEST_F(RenderTest, AMissingSheetsNextFrameDrawsOnlyItsLabelAgain) {
+    auto sheet = display.newImageSheet("images/no_such_sheet.png", 180, 180, 4);
+    auto sprite = display.newSprite(root.get(), sheet, {{.name = "all", .start = 1, .count = 4}});
+    sprite->x = sprite->y = 100;
+    sprite->setSequence("all");
+    for (int frame : {1, 2, 1}) {
+        sprite->setFrame(frame);
+        off.render(*root);
+    }
+    SDL_Renderer* r = off.renderer().sdl();
+    SDL_SetRenderTarget(r, off.renderer().frame());
+    SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+    const SDL_Rect mark{20, 20, 4, 4};  // inside the placeholder, far from its label
+    SDL_RenderFillRect(r, &mark);
+    SDL_SetRenderTarget(r, nullptr);
+    sprite->setFrame(2);
+    SurfacePtr kept = off.render(*root);
+    ASSERT_TRUE(kept);
+    EXPECT_COLOR(pixelAt(*kept, 21, 21), (Color{1, 0, 1, 1}));
+    OffscreenRenderer other(images, {200, 200});
+    EXPECT_TRUE(samePixels(kept.get(), other.render(*root).get(), SDL_Rect{40, 60, 120, 80}));  // the label
+}
+
 // Masked groups (upright and turned), a see-through group holding a masked one: every kind of kept layer.
 class KeptLayerTest : public RenderTest {
   protected:
@@ -511,10 +564,10 @@ TEST_F(KeptLayerTest, AChangeInsideDrawsWhatAFreshLayerDraws) {
         {"tint inside a masked group", [&] { inside->tint = red; }},
         {"a picture moved inside", [&] { inside->x = 15; }},
         {"the mask moved", [&] { upright->mask->x = 10; }},
-        {"the masked group moved", [&] { turned->y = 70; }},
         {"a nested masked group changed", [&] { nested->children().front()->rotation = 20; }},
         {"a child added", [&] { image("red.png", 10, -10, nested.get())->xScale = 0.3f; }},
         {"the order of children", [&] { nested->toBack(); }},
+        {"a picture brought in front of the one it overlaps", [&] { faded->children().front()->toFront(); }},
         {"a child hidden", [&] { nested->children().front()->isVisible = false; }},
         {"a child removed", [&] { nested->children().front()->removeSelf(); }},
     };
@@ -527,6 +580,47 @@ TEST_F(KeptLayerTest, AChangeInsideDrawsWhatAFreshLayerDraws) {
         EXPECT_GT(off.renderer().layersDrawn(), drawn);
         EXPECT_TRUE(samePixels(kept.get(), fresh().get()));
     }
+}
+
+// A layer that only moves (a slide) is moved, not drawn again: exactly by whole pixels, even out past the
+// edge and back; by a fraction, to the nearest pixel while it moves and drawn again where it comes to rest.
+TEST_F(KeptLayerTest, AMovedLayerIsMovedNotDrawnAgain) {
+    off.render(*root);
+    const auto drawn = off.renderer().layersDrawn();
+    for (float x : {-20.f, 60.f, 67.f}) {
+        SCOPED_TRACE(x);
+        upright->x = x;
+        turned->y += 10;
+        faded->x -= 3;
+        SurfacePtr kept = off.render(*root);
+        EXPECT_EQ(off.renderer().layersDrawn(), drawn);
+        EXPECT_TRUE(samePixels(kept.get(), fresh().get()));
+    }
+    turned->x += 3.4f;
+    off.render(*root);
+    EXPECT_EQ(off.renderer().layersDrawn(), drawn);
+    EXPECT_FALSE(off.renderer().settled());
+    SurfacePtr atRest = off.render(*root);
+    EXPECT_EQ(off.renderer().layersDrawn(), drawn + 1);
+    EXPECT_TRUE(off.renderer().settled());
+    EXPECT_TRUE(samePixels(atRest.get(), fresh().get()));
+}
+
+// A small change draws only its part of the frame again: a mark put into the kept frame elsewhere stays.
+TEST_F(KeptLayerTest, OnlyTheChangedPartOfTheFrameIsDrawnAgain) {
+    off.render(*root);
+    SDL_Renderer* r = off.renderer().sdl();
+    SDL_SetRenderTarget(r, off.renderer().frame());
+    SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+    const SDL_Rect mark{2, 194, 4, 4};  // where nothing is drawn
+    SDL_RenderFillRect(r, &mark);
+    SDL_SetRenderTarget(r, nullptr);
+    inside->tint = red;
+    SurfacePtr kept = off.render(*root);
+    ASSERT_TRUE(kept);
+    EXPECT_COLOR(pixelAt(*kept, 3, 195), (Color{1, 0, 1, 1}));
+    EXPECT_TRUE(samePixels(kept.get(), fresh().get(), SDL_Rect{80, 0, 120, 140}));  // around the change
+    EXPECT_COLOR(pixelAt(*kept, 150, 45), red);
 }
 
 TEST_F(KeptLayerTest, AResizedFrameDrawsWhatAFreshRendererDraws) {

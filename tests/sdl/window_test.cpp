@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,6 +156,68 @@ TEST(Window, DrawsOnlyWhenThePictureChanges) {
     ASSERT_EQ(kept->h * kept->pitch, fresh->h * fresh->pitch);
     EXPECT_EQ(std::memcmp(kept->pixels, fresh->pixels, static_cast<std::size_t>(kept->h * kept->pitch)), 0);
     ignoringLibraryLeaks([&] { backend.toggleFullscreen(); return 0; });
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+// Where frames are drawn straight into the window (a software rasteriser showing part of its back buffer),
+// the window shows after each change what a frame drawn whole shows.
+TEST(Window, FramesDrawnIntoTheWindowShowWhatAWholeFrameShows) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto owned = ignoringLibraryLeaks([] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{240, 160}, .audio = false});
+    });
+    SdlBackend& backend = *owned;
+    const auto present = [&](Group& root) {
+        ignoringLibraryLeaks([&] {
+            backend.present(root);
+            return 0;
+        });
+    };
+    Display display(backend.images(), backend.textMetrics());
+    auto root = Group::create();
+    present(*root);  // the renderer is made with the first frame
+    if (!backend.drawsStraightIntoWindow()) GTEST_SKIP() << "frames go through a texture here";
+    auto group = display.newGroup(root.get());
+    group->x = 120, group->y = 80;
+    group->alpha = 0.6f;
+    auto a = display.newRect(group.get(), -30, 0, 80, 60);
+    a->tint = {1, 0, 0, 1};
+    auto b = display.newRect(group.get(), 30, 0, 80, 60);
+    b->tint = {0, 0, 1, 1};
+    auto small = display.newCircle(root.get(), 30, 30, 12);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"pictures added", [] {}},
+        {"a small circle moved", [&] { small->x = 200; }},
+        {"a rect tinted inside a see-through group",
+         [&] {
+             b->tint = {0, 1, 0, 1};
+         }},
+        {"the group moved", [&] { group->y = 90; }},
+        {"a rect removed", [&] { a->removeSelf(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        present(*root);
+        SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, 240, 160, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_Renderer* r = backend.renderer().sdl();
+        SDL_SetRenderTarget(r, nullptr);
+        ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
+        SurfacePtr whole = ignoringLibraryLeaks([&] {
+            OffscreenRenderer fresh(backend.images(), backend.deviceSize(), &backend.text());
+            return fresh.render(*root);
+        });
+        ASSERT_TRUE(whole);
+        int differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 240; ++x) {
+                const auto* p = static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + 4 * x;
+                const auto* q = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch + 4 * x;
+                differing += !std::equal(p, p + 3, q);
+            }
+        EXPECT_EQ(differing, 0);
+    }
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
