@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
 #include "shell/game.h"
+#include "shell/items.h"
 #include "shell/scene.h"
 
 namespace {
@@ -190,6 +191,42 @@ void BM_SaveAllEightFiles(benchmark::State& state) {
     state.SetLabel(background ? "writer thread" : "in place");
 }
 BENCHMARK(BM_SaveAllEightFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The window of loss: from the end of a moment of play that saved (its commit) to its files on the disk,
+// flushed, for one file (arg 1: gamedata.txt) and for a take's three (arg 3: the hints, the slots, the
+// satchel, with their commit record). The median and the worst of 200.
+void BM_SaveToDisk(benchmark::State& state) {
+    const bool take = state.range(0) == 3;
+    Documents documents;
+    Headless headless(documents.path);
+    auto& game = *headless.game;
+    game.start();
+    game.saveFiles.writeInBackground();
+    game.saveFiles.flush();
+    std::vector<double> times;
+    bool flag = false;
+    for (auto _ : state) {
+        game.gameData[creek::fireLit] = flag = !flag;
+        game.saveGameData();
+        if (take) {
+            game.removedHints[1] = flag ? 0 : 1;
+            game.saveRemovedHints();
+            if (flag)
+                game.inv.push_back(std::string(game.invnames[creek::catFood]));
+            else
+                game.inv.clear();
+            game.saveInventory();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        game.saveFiles.flush();  // the commit, then the wait for the disk
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["save_to_disk_ms_median"] = times[times.size() / 2];
+    state.counters["save_to_disk_ms_max"] = times.back();
+    state.SetLabel(take ? "a take: three files" : "one file");
+}
+BENCHMARK(BM_SaveToDisk)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 #ifdef CREEKSIDE
 // The whole game played headless by the game itself from its script, as the integration test plays it, in a
