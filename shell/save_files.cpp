@@ -297,6 +297,20 @@ void SaveFiles::loadOrElse(const char* file, std::size_t maxLines, std::size_t e
         keepUnreadable(file);
 }
 
+// Each line as a value of its default's kind, taken where `fits` lets its slot or setting hold it.
+template <typename Values, typename Fits>
+void SaveFiles::takeValues(Values& values, const Values& defaults, const Lines& lines, Fits fits) {
+    for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
+        const auto* line = textOf(lines[n - 1]);
+        if (!line) continue;
+        auto value = Value::parse(*line, defaults[n].kind());
+        if (value && fits(n, *value))
+            values[n] = std::move(*value);
+        else
+            unread();
+    }
+}
+
 template <typename Apply>
 void SaveFiles::load(const char* file, bool (SaveFiles::*save)(), std::size_t maxLines,
                      std::size_t expectedLines, Apply apply) {
@@ -400,16 +414,8 @@ void SaveFiles::loadUserSettings(std::string_view systemLanguage) {
     };
     // Lines after the ninth are ignored.
     loadOrElse(userSettingsFile, userSettingCount, userSettingCount, firstLaunch, [this](const Lines& lines) {
-        const auto defaults = GameState::defaultUserSettings();
-        for (int setting = 1; setting <= static_cast<int>(lines.size()); ++setting) {
-            const auto* line = textOf(lines[setting - 1]);
-            if (!line) continue;
-            auto value = Value::parse(*line, defaults[setting].kind());
-            if (value && fitsSetting(setting, *value))
-                game_.userSettings[setting] = std::move(*value);
-            else
-                unread();
-        }
+        takeValues(game_.userSettings, GameState::defaultUserSettings(), lines,
+                   [this](int setting, const Value& value) { return fitsSetting(setting, value); });
     });
 }
 
@@ -439,15 +445,7 @@ void SaveFiles::loadGameData() {
         gameDataFile, &SaveFiles::saveGameData, gameDataSlotCount, gameDataSlotCount,
         [this](const Lines& lines) {
             const auto defaults = GameState::defaultGameData();
-            for (int slot = 1; slot <= static_cast<int>(lines.size()); ++slot) {
-                const auto* line = textOf(lines[slot - 1]);
-                if (!line) continue;
-                auto value = Value::parse(*line, defaults[slot].kind());
-                if (value && fitsSlot(slot, *value))
-                    game_.gameData[slot] = std::move(*value);
-                else
-                    unread();
-            }
+            takeValues(game_.gameData, defaults, lines, fitsSlot);
             // Two mushrooms in one position would leave the display unsolvable: it starts over instead.
             if (!mushroomsArePermutation(game_.gameData)) {
                 damage_.push_back("two mushrooms in one place");

@@ -159,6 +159,8 @@ class SaveFiles {
     Lines linesOf(const char* file, std::string contents, bool cut, std::size_t maxLines);
     // A load's apply calls this for each line it could not take.
     void unread();
+    template <typename Values, typename Fits>
+    void takeValues(Values& values, const Values& defaults, const Lines& lines, Fits fits);
     void keepUnreadable(const char* file);
     void keepDamaged(const char* file, const std::string& contents);
     static std::filesystem::path freeNameBeside(const std::filesystem::path& path, const char* suffix);
