@@ -219,7 +219,8 @@ void BM_SaveToDisk(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         game.saveFiles.flush();  // the commit, then the wait for the disk
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     state.counters["save_to_disk_ms_median"] = times[times.size() / 2];
