@@ -1,6 +1,6 @@
 // The shell's costs: a headless start-up up to its first frame, a launch over a hostile save file, a save
-// (through a temporary file, flushed to the disk with its folder), and a scene change to a scene of 40
-// objects.
+// (through a temporary file, flushed to the disk with its folder), a scene change to a scene of 40 objects,
+// and the whole game played headless by its script.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
 #include "shell/game.h"
+#include "shell/items.h"
 #include "shell/scene.h"
 
 namespace {
@@ -189,5 +191,80 @@ void BM_SaveAllEightFiles(benchmark::State& state) {
     state.SetLabel(background ? "writer thread" : "in place");
 }
 BENCHMARK(BM_SaveAllEightFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The window of loss: from the end of a moment of play that saved (its commit) to its files on the disk,
+// flushed, for one file (arg 1: gamedata.txt) and for a take's three (arg 3: the hints, the slots, the
+// satchel, with their commit record). The median and the worst of 200.
+void BM_SaveToDisk(benchmark::State& state) {
+    const bool take = state.range(0) == 3;
+    Documents documents;
+    Headless headless(documents.path);
+    auto& game = *headless.game;
+    game.start();
+    game.saveFiles.writeInBackground();
+    game.saveFiles.flush();
+    std::vector<double> times;
+    bool flag = false;
+    for (auto _ : state) {
+        game.gameData[creek::fireLit] = flag = !flag;
+        game.saveGameData();
+        if (take) {
+            game.removedHints[1] = flag ? 0 : 1;
+            game.saveRemovedHints();
+            if (flag)
+                game.inv.push_back(std::string(game.invnames[creek::catFood]));
+            else
+                game.inv.clear();
+            game.saveInventory();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        game.saveFiles.flush();  // the commit, then the wait for the disk
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["save_to_disk_ms_median"] = times[times.size() / 2];
+    state.counters["save_to_disk_ms_max"] = times.back();
+    state.SetLabel(take ? "a take: three files" : "one file");
+}
+BENCHMARK(BM_SaveToDisk)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+
+#ifdef CREEKSIDE
+// The whole game played headless by the game itself from its script, as the integration test plays it, in a
+// folder on the disk: the game's seconds played per real second, start-up included. Arg 0 saves without the
+// flushes to the disk (--no-fsync, as the tests run), arg 1 with them (as a player's saves).
+void BM_WholeGameHeadless(benchmark::State& state) {
+    const bool durable = state.range(0) == 1;
+    std::ifstream in(WHOLE_GAME_SCRIPT);
+    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    double gameMs = 0, realMs = 0;
+    for (auto _ : state) {
+        Documents folder;
+        const std::string out = folder.path.string() + "/";
+        std::string played = script;
+        for (std::size_t at = 0; (at = played.find("OUT/", at)) != std::string::npos; at += out.size())
+            played.replace(at, 4, out);
+        std::ofstream(folder.path / "script.txt") << played << "state " << out << "end.json\n";
+        const std::string command = std::string("\"") + CREEKSIDE + "\" --headless --size 1920x1080 " +
+                                    (durable ? "" : "--no-fsync ") + "--data-dir \"" + out +
+                                    "documents\" --script \"" + out + "script.txt\" 2> \"" + out +
+                                    "errors.txt\"";
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(command.c_str());
+        realMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::ifstream end(folder.path / "end.json");
+        const std::string last((std::istreambuf_iterator<char>(end)), std::istreambuf_iterator<char>());
+        const auto time = last.rfind("\"time\": ");
+        if (status != 0 || time == std::string::npos) {
+            state.SkipWithError("the whole game did not play to its end");
+            return;
+        }
+        gameMs += std::strtod(last.c_str() + time + 8, nullptr);
+    }
+    state.counters[durable ? "headless_x_real_time_durable" : "headless_x_real_time"] = gameMs / realMs;
+    state.SetLabel(durable ? "saves flushed to the disk" : "--no-fsync");
+}
+BENCHMARK(BM_WholeGameHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+#endif
 
 }  // namespace

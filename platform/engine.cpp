@@ -70,6 +70,7 @@ void Engine::runFrame() {
     display.stepSprites(now);
     particles.update(now);
     audio.update(now);
+    if (afterHandlers) afterHandlers();
     backend.present(*stage);
 }
 

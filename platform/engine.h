@@ -1,13 +1,15 @@
 // The engine: one display tree, its clock and the services every scene uses, stepped frame by frame.
 //
 // Each frame, in this order: input events, due timers, transitions (updated, then completions in
-// creation order), per-frame listeners, sprites, particles, audio fades and callbacks, drawing.
+// creation order), per-frame listeners, sprites, particles, audio fades and callbacks, the end-of-handlers
+// hook, drawing.
 // 60 frames a second; the headless backend steps whole frames on a virtual clock and never sleeps.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -66,6 +68,10 @@ public:
 
     double now() const { return backend.now(); }
     std::uint64_t frameCount() const { return frameCount_; }
+
+    // Runs once every handler of a frame has run, before the drawing: what the frame's handlers changed
+    // stands complete here (the game commits its saves).
+    std::function<void()> afterHandlers;
 
     // One frame at the backend's current time.
     void runFrame();

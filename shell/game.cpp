@@ -50,10 +50,13 @@ Game::Game(platform::Engine& engine, std::string appStore)
     saveFiles.setInventoryItems = [this] { hud.setInventoryItems(); };
     saveFiles.isKnownScene = [this](const std::string& name) { return director.isKnownScene(name); };
     saveFiles.log = [&system = engine.system](const std::string& line) { system.log(line); };
+    // A frame's handlers, taken together, are one moment of play: their saves are written as one.
+    engine.afterHandlers = [this] { saveFiles.commit(); };
 }
 
 Game::~Game() {
     alive_.reset();
+    engine.afterHandlers = nullptr;
     if (cursorListener_) engine.input.removeMouseListener(cursorListener_);
     for (const platform::Ptr<platform::DisplayObject>& layer :
          {platform::Ptr<platform::DisplayObject>(cursor),
@@ -77,6 +80,7 @@ void Game::start(const std::string& language) {
     engine.stage->insert(hud.localGroup);
     hud.changeHUDfromGameToMenu();
     director.changeScene("hqg");
+    saveFiles.commit();  // what the loads wrote afresh
 
     if (isDesktop()) {
         // Drawn over everything, following the pointer; it has no touch listener, so taps reach what is under

@@ -15,6 +15,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
+#include "platform/system/files.h"
 #include "platform/system/locale.h"
 #include "shell/game.h"
 #include "shell/script.h"
@@ -35,7 +36,7 @@ constexpr const char* usageText =
     "usage: creekside [--headless --script FILE] [--data-dir DIR] [--assets DIR] [--size WxH]\n"
     "                 [--insets L,T,R,B] [--platform NAME] [--environment device|simulator]\n"
     "                 [--language CODE] [--store apple|amazon|google|none] [--seed N] [--show-hotspots]\n"
-    "                 [--debug]\n";
+    "                 [--debug] [--no-fsync]\n";
 
 constexpr const char* helpText =
     "Creekside, a point-and-click adventure. Without options it opens its window and plays.\n"
@@ -43,6 +44,8 @@ constexpr const char* helpText =
     "  --help                 this list\n"
     "  --headless             no window: scripted play on a virtual clock (needs --script)\n"
     "  --script FILE          the commands of scripted play, or - for standard input\n"
+    "  --no-fsync             scripted play saves without waiting for the disk (each save still whole,\n"
+    "                         but a power cut may lose the last ones); for tests\n"
     "  --data-dir DIR         the folder of the eight save files (default ~/.local/share/creekside)\n"
     "  --assets DIR           the folder of the art and sounds (default: installed, else ./assets)\n"
     "  --size WxH             the window's size in pixels, such as 1920x1080\n"
@@ -75,6 +78,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool showHotspots = false;
     bool debug = false;
+    bool noFsync = false;
 };
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -124,6 +128,10 @@ Options parse(int argc, char** argv) {
             options.debug = true;
             continue;
         }
+        if (option == "--no-fsync") {
+            options.noFsync = true;
+            continue;
+        }
         if (!option.starts_with("--") || !knownOptions.contains(option))
             throw BadArgument{"unknown option " + option + " (creekside --help lists the options)"};
         if (i + 1 >= argc) throw BadArgument{option + " needs a value"};
@@ -170,6 +178,8 @@ Options parse(int argc, char** argv) {
     }
     if (options.headless != options.script.has_value())
         throw BadArgument{"--headless and --script FILE go together"};
+    if (options.noFsync && !options.headless)
+        throw BadArgument{"--no-fsync is for scripted play (--headless)"};
     return options;
 }
 
@@ -196,8 +206,10 @@ std::string systemLanguage() {
 }
 
 // Throws BadArgument when the documents folder is not a folder and cannot be made one: the game would
-// otherwise play on without ever saving, and say nothing.
-void configure(platform::System& system, const Options& options, const std::string& defaultPlatform) {
+// otherwise play on without ever saving, and say nothing; or when another game plays on it, whose saves and
+// ours would overwrite each other. The lock returned holds the folder for this game until it ends.
+platform::FolderLock configure(platform::System& system, const Options& options,
+                               const std::string& defaultPlatform) {
     system.documentsDir = options.dataDir               ? *options.dataDir
                           : system.documentsDir.empty() ? defaultDataDir()
                                                         : system.documentsDir;
@@ -210,10 +222,16 @@ void configure(platform::System& system, const Options& options, const std::stri
         throw BadArgument{"cannot make the data folder " + system.documentsDir.string() + " (" +
                           (error ? error : checking).message() + ")"};
     }
+    auto [lock, locked] = platform::FolderLock::take(system.documentsDir);
+    if (locked == platform::FolderLock::Result::inUse)
+        throw BadArgument{
+            "the data folder " + system.documentsDir.string() +
+            " is in use by another game of Creekside; quit that one first, or give another --data-dir"};
     system.platformName = options.platformName.value_or(defaultPlatform);
     system.environment = options.environment;
     system.insets = options.insets;
     system.debugLines = options.debug;
+    return std::move(lock);
 }
 
 int runHeadless(const Options& options) {
@@ -232,8 +250,9 @@ int runHeadless(const Options& options) {
 #endif
     platform::System system;
     system.preferredLanguage = systemLanguage();
+    platform::FolderLock folderLock;
     try {
-        configure(system, options, "Mac OS X");
+        folderLock = configure(system, options, "Mac OS X");
     } catch (const BadArgument& bad) {
         std::cerr << "creekside: " << bad.message << "\n";
         return 2;
@@ -257,7 +276,7 @@ int runHeadless(const Options& options) {
 
     platform::Engine engine(backend, system, size, options.seed.value_or(1));
     creek::Game game(engine, options.store);
-    game.saveFiles.writeInBackground();
+    game.saveFiles.writeInBackground(!options.noFsync);
     game.start(options.language.value_or(""));
     creek::Script script(game);
     const int status = script.run(*in, *options.script, std::cerr);
@@ -278,8 +297,9 @@ int runWindow(const Options& options) {
                                                  text::supportedLanguages.end());
         platform::SdlSystem system(
             {.documentsDir = options.dataDir.value_or(fs::path()), .supportedLanguages = languages});
+        platform::FolderLock folderLock;
         try {
-            configure(system, options, system.platformName);
+            folderLock = configure(system, options, system.platformName);
         } catch (const BadArgument& bad) {
             std::cerr << "creekside: " << bad.message << "\n";
             return 2;

@@ -101,6 +101,8 @@ bool mushroomsArePermutation(const OneBasedArray<Value, gameDataSlotCount>& slot
 
 const std::string* textOf(const std::optional<std::string>& line) { return line ? &*line : nullptr; }
 
+constexpr const char* notText = "bytes that are not text";
+
 }  // namespace
 
 std::optional<std::string_view> supportedLanguageForLocale(std::string_view locale) {
@@ -119,31 +121,48 @@ void SaveFiles::note(const std::string& message) const {
     if (log) log("save files: " + message);
 }
 
+SaveFiles::~SaveFiles() { commit(); }
+
 bool SaveFiles::write(const char* file, const std::string& contents) {
     if (leftAlone_.contains(file)) return false;  // a saved game that could not be read may be in its place
     if (writer_) {
-        writer_->put(directory_ / file, contents);
+        pending_.insert_or_assign(file, contents);
         return true;
     }
-    return platform::writeTextFileAtomically(directory_ / file, contents);
+    const auto cause = platform::writeFilesTogether(directory_, {{file, contents}});
+    if (!cause.empty()) note("cannot save (" + cause + ")");
+    return cause.empty();
 }
 
-void SaveFiles::writeInBackground() {
-    if (!writer_) writer_ = std::make_unique<SaveWriter>();
+void SaveFiles::writeInBackground(bool durable) {
+    if (!writer_)
+        writer_ = std::make_unique<SaveWriter>(directory_, durable,
+                                               [this](const std::string& line) { note(line); });
 }
 
-bool SaveFiles::flush() { return !writer_ || writer_->flush(); }
+void SaveFiles::commit() {
+    if (!writer_ || pending_.empty()) return;
+    writer_->commit(std::move(pending_));
+    pending_.clear();
+}
 
-void SaveFiles::removeStaleTemporaries() {
-    for (const char* file : files) {
-        const auto temporary = platform::temporaryPathFor(directory_ / file);
-        std::error_code error;
-        // Only a plain file of the game's own naming; whatever else stands there is not ours to remove.
-        if (std::filesystem::symlink_status(temporary, error).type() != std::filesystem::file_type::regular)
-            continue;
-        if (std::filesystem::remove(temporary, error))
-            note("removed " + temporary.filename().string() + ", left by a save that was cut short");
-    }
+bool SaveFiles::flush() {
+    commit();
+    return !writer_ || writer_->flush();
+}
+
+void SaveFiles::finishInterruptedSaves() {
+    const auto recovery = platform::finishInterruptedWrite(
+        directory_, std::set<std::string>(std::begin(files), std::end(files)));
+    const auto listed = [](const std::vector<std::string>& names) {
+        std::string list;
+        for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
+        return list;
+    };
+    if (!recovery.finished.empty()) note("finished the save of " + listed(recovery.finished) + ", cut short");
+    if (recovery.droppedIncomplete) note("dropped a save that was cut short before it was complete");
+    for (const auto& temporary : recovery.removedTemporaries)
+        note("removed " + temporary + ", left by a save that was cut short");
 }
 
 // The file may hold a saved game that a later save must not overwrite: a file is moved aside, once, under a
@@ -157,20 +176,11 @@ void SaveFiles::keepUnreadable(const char* file) {
         leftAlone_.insert(file);
         return;
     }
-    // An earlier unreadable copy keeps its name: the new one takes the next free number.
-    auto aside = path;
-    aside += unreadableSuffix;
-    for (int copy = 2; std::filesystem::symlink_status(aside, error).type() !=
-                           std::filesystem::file_type::not_found && copy <= 100;
-         ++copy) {
-        aside = path;
-        aside += std::string(unreadableSuffix) + "." + std::to_string(copy);
-    }
-    error.clear();
-    if (std::filesystem::symlink_status(aside, error).type() == std::filesystem::file_type::not_found)
-        std::filesystem::rename(path, aside, error);
-    else
+    const auto aside = freeNameBeside(path, unreadableSuffix);
+    if (aside.empty())
         error = std::make_error_code(std::errc::file_exists);
+    else
+        std::filesystem::rename(path, aside, error);
     if (!error) {
         note(std::string(file) + " cannot be read; it is kept as " + aside.filename().string() +
              " and the game goes on from the defaults");
@@ -181,11 +191,44 @@ void SaveFiles::keepUnreadable(const char* file) {
     }
 }
 
-SaveFiles::Lines SaveFiles::linesOf(const char* file, std::string contents, bool cut,
-                                    std::size_t maxLines) const {
+// An earlier copy keeps its name: the new one takes the next free number ("" when a hundred are taken).
+std::filesystem::path SaveFiles::freeNameBeside(const std::filesystem::path& path, const char* suffix) {
+    std::error_code error;
+    for (int copy = 1; copy <= 100; ++copy) {
+        auto aside = path;
+        aside += std::string(suffix) + (copy == 1 ? "" : "." + std::to_string(copy));
+        if (std::filesystem::symlink_status(aside, error).type() == std::filesystem::file_type::not_found)
+            return aside;
+    }
+    return {};
+}
+
+// The file is read in part and the next save will overwrite it: the file as it was is kept beside it first,
+// so that what the load could not take is not lost for good.
+void SaveFiles::keepDamaged(const char* file, const std::string& contents) {
+    std::string reasons;
+    for (const auto& reason : damage_) reasons += (reasons.empty() ? "" : "; ") + reason;
+    if (unreadValues_ > 0)
+        reasons += (reasons.empty() ? "" : "; ") + std::to_string(unreadValues_) +
+                   (unreadValues_ == 1 ? " value is" : " values are") + " not one its line can hold";
+    const auto aside = freeNameBeside(directory_ / file, damagedSuffix);
+    const auto failed =
+        aside.empty() ? std::string("too many copies") : platform::writeNewFile(aside, contents);
+    note(std::string(file) + " is damaged (" + reasons + "); what was not read keeps its value" +
+         (failed.empty() ? ", and the file as it was is kept as " + aside.filename().string()
+                         : ", and no copy of it could be kept (" + failed + ")"));
+}
+
+void SaveFiles::unread() { ++unreadValues_; }
+
+SaveFiles::Lines SaveFiles::linesOf(const char* file, std::string contents, bool cut, std::size_t maxLines) {
+    // The two single numbers are written without a line break; every other file ends with one.
+    const bool endsWithBreak =
+        std::string_view(file) != hintTimeRemainingFile && std::string_view(file) != currentHintFile;
     if (cut) {
         note(std::string(file) + " is larger than " + std::to_string(maxFileBytes) +
              " bytes; the rest is dropped");
+        damage_.push_back("larger than " + std::to_string(maxFileBytes) + " bytes");
         // The last line read was cut in two: it is no value.
         const auto lastBreak = contents.rfind('\n');
         contents.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
@@ -200,18 +243,30 @@ SaveFiles::Lines SaveFiles::linesOf(const char* file, std::string contents, bool
         if (lines.size() == maxLines) {
             note(std::string(file) + " has more lines than its " + std::to_string(maxLines) +
                  " values; the rest is dropped");
+            damage_.push_back("more lines than its " + std::to_string(maxLines) + " values");
             break;
         }
         auto end = contents.find('\n', start);
-        if (end == std::string::npos) end = contents.size();
+        if (end == std::string::npos) {
+            end = contents.size();
+            if (endsWithBreak) damage_.push_back("it ends mid-line");
+        }
         std::string_view line(contents.data() + start, end - start);
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.size() > maxLineBytes) {
             note("line " + std::to_string(lines.size() + 1) + " of " + file + " is longer than " +
                  std::to_string(maxLineBytes) + " bytes; it is dropped");
+            damage_.push_back("line " + std::to_string(lines.size() + 1) + " is too long");
             lines.push_back(std::nullopt);
         } else {
-            lines.push_back(validUtf8(line));
+            auto text = validUtf8(line);
+            const bool binary = std::any_of(line.begin(), line.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+            });
+            if ((binary || text != line) &&
+                std::find(damage_.begin(), damage_.end(), notText) == damage_.end())
+                damage_.push_back(notText);
+            lines.push_back(std::move(text));
         }
         start = end + 1;
     }
@@ -219,22 +274,48 @@ SaveFiles::Lines SaveFiles::linesOf(const char* file, std::string contents, bool
 }
 
 template <typename Apply, typename WhenMissing>
-void SaveFiles::loadOrElse(const char* file, std::size_t maxLines, WhenMissing whenMissing, Apply apply) {
-    if (writer_) writer_->wait();  // a save still on its way is what the file holds
+void SaveFiles::loadOrElse(const char* file, std::size_t maxLines, std::size_t expectedLines,
+                           WhenMissing whenMissing, Apply apply) {
+    if (writer_) {  // a save still on its way is what the file holds
+        commit();
+        writer_->wait();
+    }
     platform::ReadFailure failure = platform::ReadFailure::none;
     bool cut = false;
-    if (auto contents = platform::readTextFile(directory_ / file, &failure, maxFileBytes, &cut))
-        apply(linesOf(file, std::move(*contents), cut, maxLines));
-    else if (failure == platform::ReadFailure::missing)
+    if (auto contents = platform::readTextFile(directory_ / file, &failure, maxFileBytes, &cut)) {
+        damage_.clear();
+        unreadValues_ = 0;
+        const auto lines = linesOf(file, *contents, cut, maxLines);
+        apply(lines);
+        if (expectedLines && lines.size() < expectedLines)
+            damage_.push_back("it ends after " + std::to_string(lines.size()) + " of its " +
+                              std::to_string(expectedLines) + " lines");
+        if (!damage_.empty() || unreadValues_ > 0) keepDamaged(file, *contents);
+    } else if (failure == platform::ReadFailure::missing)
         whenMissing();
     else
         keepUnreadable(file);
 }
 
+// Each line as a value of its default's kind, taken where `fits` lets its slot or setting hold it.
+template <typename Values, typename Fits>
+void SaveFiles::takeValues(Values& values, const Values& defaults, const Lines& lines, Fits fits) {
+    for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
+        const auto* line = textOf(lines[n - 1]);
+        if (!line) continue;
+        auto value = Value::parse(*line, defaults[n].kind());
+        if (value && fits(n, *value))
+            values[n] = std::move(*value);
+        else
+            unread();
+    }
+}
+
 template <typename Apply>
-void SaveFiles::load(const char* file, bool (SaveFiles::*save)(), std::size_t maxLines, Apply apply) {
+void SaveFiles::load(const char* file, bool (SaveFiles::*save)(), std::size_t maxLines,
+                     std::size_t expectedLines, Apply apply) {
     loadOrElse(
-        file, maxLines, [this, save] { (this->*save)(); }, apply);
+        file, maxLines, expectedLines, [this, save] { (this->*save)(); }, apply);
 }
 
 // ---- Saves ------------------------------------------------------------------------------------------------
@@ -332,14 +413,9 @@ void SaveFiles::loadUserSettings(std::string_view systemLanguage) {
         saveUserSettings();
     };
     // Lines after the ninth are ignored.
-    loadOrElse(userSettingsFile, userSettingCount, firstLaunch, [this](const Lines& lines) {
-        const auto defaults = GameState::defaultUserSettings();
-        for (int setting = 1; setting <= static_cast<int>(lines.size()); ++setting) {
-            const auto* line = textOf(lines[setting - 1]);
-            if (!line) continue;
-            auto value = Value::parse(*line, defaults[setting].kind());
-            if (value && fitsSetting(setting, *value)) game_.userSettings[setting] = std::move(*value);
-        }
+    loadOrElse(userSettingsFile, userSettingCount, userSettingCount, firstLaunch, [this](const Lines& lines) {
+        takeValues(game_.userSettings, GameState::defaultUserSettings(), lines,
+                   [this](int setting, const Value& value) { return fitsSetting(setting, value); });
     });
 }
 
@@ -365,21 +441,19 @@ bool SaveFiles::fitsSetting(int setting, const Value& value) const {
 
 void SaveFiles::loadGameData() {
     // Lines after the 254th are ignored.
-    load(gameDataFile, &SaveFiles::saveGameData, gameDataSlotCount, [this](const Lines& lines) {
-        const auto defaults = GameState::defaultGameData();
-        for (int slot = 1; slot <= static_cast<int>(lines.size()); ++slot) {
-            const auto* line = textOf(lines[slot - 1]);
-            if (!line) continue;
-            auto value = Value::parse(*line, defaults[slot].kind());
-            if (value && fitsSlot(slot, *value)) game_.gameData[slot] = std::move(*value);
-        }
-        // Two mushrooms in one position would leave the display unsolvable: it starts over instead.
-        if (!mushroomsArePermutation(game_.gameData)) {
-            note(std::string(gameDataFile) + " puts two mushrooms in one place; the display starts over");
-            for (int i = 1; i <= mushroomPositionCount; ++i)
-                game_.gameData[mushroomPosition(i)] = defaults[mushroomPosition(i)];
-        }
-    });
+    load(
+        gameDataFile, &SaveFiles::saveGameData, gameDataSlotCount, gameDataSlotCount,
+        [this](const Lines& lines) {
+            const auto defaults = GameState::defaultGameData();
+            takeValues(game_.gameData, defaults, lines, fitsSlot);
+            // Two mushrooms in one position would leave the display unsolvable: it starts over instead.
+            if (!mushroomsArePermutation(game_.gameData)) {
+                damage_.push_back("two mushrooms in one place");
+                note(std::string(gameDataFile) + " puts two mushrooms in one place; the display starts over");
+                for (int i = 1; i <= mushroomPositionCount; ++i)
+                    game_.gameData[mushroomPosition(i)] = defaults[mushroomPosition(i)];
+            }
+        });
 }
 
 std::optional<int> SaveFiles::itemIndexInAnyLanguage(const std::string& entry) const {
@@ -393,7 +467,7 @@ std::optional<int> SaveFiles::itemIndexInAnyLanguage(const std::string& entry) c
 
 void SaveFiles::loadInventory() {
     // The satchel holds each item of the table at most once.
-    load(inventoryFile, &SaveFiles::saveInventory, itemCount, [this](const Lines& lines) {
+    load(inventoryFile, &SaveFiles::saveInventory, itemCount, 0, [this](const Lines& lines) {
         game_.inv.clear();
         // An item written twice is kept once, where it first stands (copies of an item, their entries ending
         // in a copy digit, are items of their own).
@@ -411,28 +485,32 @@ void SaveFiles::loadInventory() {
             // as the same item; a line that is no item at all is dropped, since its code would pick modules.
             if (const auto index = itemIndexInAnyLanguage(*line))
                 keepFirst(std::string(game_.invnames[*index]));
+            else
+                unread();
         }
     });
 }
 
 void SaveFiles::loadUnlockedJournalPages() {
-    load(journalPagesFile, &SaveFiles::saveUnlockedJournalPages, journalPageCount, [this](const Lines& lines) {
-        // A page name becomes the scene "journal_<page>": take the list only when every page is a real one.
-        std::vector<std::string> pages;
-        for (const auto& entry : lines) {
-            const auto* page = textOf(entry);
-            if (!page || (isKnownScene && !isKnownScene("journal_" + *page))) return;
-            pages.push_back(*page);
-        }
-        if (!pages.empty()) game_.unlockedJournalPages = OneBasedList<std::string>(std::move(pages));
-    });
+    load(journalPagesFile, &SaveFiles::saveUnlockedJournalPages, journalPageCount, 0,
+         [this](const Lines& lines) {
+             // A page name becomes the scene "journal_<page>": take the list only when every page is a real
+             // one.
+             std::vector<std::string> pages;
+             for (const auto& entry : lines) {
+                 const auto* page = textOf(entry);
+                 if (!page || (isKnownScene && !isKnownScene("journal_" + *page))) return unread();
+                 pages.push_back(*page);
+             }
+             if (!pages.empty()) game_.unlockedJournalPages = OneBasedList<std::string>(std::move(pages));
+         });
     const int page = game_.userSettings[journalPageIndex].integer();
     if (page < 1 || page > game_.unlockedJournalPages.size()) game_.userSettings[journalPageIndex] = 1;
 }
 
 void SaveFiles::loadUnlockedMapLocations() {
     // Each tile of the grid at most once.
-    load(mapLocationsFile, &SaveFiles::saveUnlockedMapLocations, mapTileCount, [this](const Lines& lines) {
+    load(mapLocationsFile, &SaveFiles::saveUnlockedMapLocations, mapTileCount, 0, [this](const Lines& lines) {
         game_.unlockedMapLocations.clear();
         for (const auto& entry : lines) {
             const auto* line = textOf(entry);
@@ -440,31 +518,39 @@ void SaveFiles::loadUnlockedMapLocations() {
             const auto tile = parseWholeNumber(*line);
             if (tile && *tile >= 1 && *tile <= mapTileCount && !game_.unlockedMapLocations.contains(*tile))
                 game_.unlockedMapLocations.push_back(*tile);
+            else
+                unread();
         }
     });
 }
 
 void SaveFiles::loadRemovedHints() {
     // One state per hint of the table: the hint steps index it, so a short file must not shorten it.
-    load(removedHintsFile, &SaveFiles::saveRemovedHints, static_cast<std::size_t>(game_.removedHints.size()),
-         [this](const Lines& lines) {
-             for (int hint = 1; hint <= static_cast<int>(lines.size()); ++hint) {
-                 const auto* line = textOf(lines[hint - 1]);
-                 const auto state = line ? parseWholeNumber(*line) : std::nullopt;
-                 if (state == 0 || state == 1) game_.removedHints[hint] = *state;
-             }
-         });
+    const auto hints = static_cast<std::size_t>(game_.removedHints.size());
+    load(removedHintsFile, &SaveFiles::saveRemovedHints, hints, hints, [this](const Lines& lines) {
+        for (int hint = 1; hint <= static_cast<int>(lines.size()); ++hint) {
+            const auto* line = textOf(lines[hint - 1]);
+            const auto state = line ? parseWholeNumber(*line) : std::nullopt;
+            if (state == 0 || state == 1)
+                game_.removedHints[hint] = *state;
+            else if (line)
+                unread();
+        }
+    });
 }
 
 void SaveFiles::loadHintTimeRemaining() {
     // Every line is read and the last one that is a time counts; no cool-down is longer than hintDelay.
-    load(hintTimeRemainingFile, &SaveFiles::saveHintTimeRemaining, std::numeric_limits<std::size_t>::max(),
+    load(hintTimeRemainingFile, &SaveFiles::saveHintTimeRemaining, std::numeric_limits<std::size_t>::max(), 0,
          [this](const Lines& lines) {
              for (const auto& entry : lines)
-                 if (const auto* line = textOf(entry))
+                 if (const auto* line = textOf(entry)) {
                      if (const auto time = parseWholeNumber(*line);
                          time && *time >= 0 && *time <= game_.hintDelay)
                          game_.hintTimeRemaining = *time;
+                     else
+                         unread();
+                 }
          });
     if (game_.hintTimeRemaining > 0) {
         game_.hintIsDecrementing = true;
@@ -473,18 +559,21 @@ void SaveFiles::loadHintTimeRemaining() {
 }
 
 void SaveFiles::loadCurrentHint() {
-    load(currentHintFile, &SaveFiles::saveCurrentHint, std::numeric_limits<std::size_t>::max(),
+    load(currentHintFile, &SaveFiles::saveCurrentHint, std::numeric_limits<std::size_t>::max(), 0,
          [this](const Lines& lines) {
              for (const auto& entry : lines)
-                 if (const auto* line = textOf(entry))
+                 if (const auto* line = textOf(entry)) {
                      if (const auto hint = parseWholeNumber(*line);
                          hint && *hint >= 1 && *hint <= game_.hintstext.size())
                          game_.currentHint = *hint;
+                     else
+                         unread();
+                 }
          });
 }
 
 void SaveFiles::loadAll(std::string_view systemLanguage) {
-    removeStaleTemporaries();
+    finishInterruptedSaves();
     loadUserSettings(systemLanguage);
     loadUIText();
     loadHintsText();

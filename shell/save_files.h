@@ -2,9 +2,11 @@
 // them at once (a new game, a language change).
 //
 // Files are plain text, one value per line (see GameState for what each holds). Every save rewrites its whole
-// file through a temporary file and a rename, so a crash or a full disk leaves the old file whole; a save
-// that fails leaves the game going on with its state in memory. Start-up removes the temporary files that a
-// save cut short left behind.
+// file. In play (writeInBackground) the saves of one moment, an event's handler, a timer, a script line, wait
+// until commit() and are then written together, so that a crash at any moment leaves the files of one moment
+// of the game, never a mix of two; a save that fails waits to be written with the next one, and the game goes
+// on with its state in memory. Start-up finishes or drops a commit that a crash cut short and removes the
+// temporary files it left behind.
 //
 // A load never crashes on a damaged file and never lets a value through that its slot or setting cannot
 // hold:
@@ -20,7 +22,10 @@
 //   tiles on the map's grid, the mushroom display's ten positions a permutation, hint numbers in the hint
 //   table, volumes from 0 to 1), keeps the value in memory, and missing lines do the same;
 // - the language code must name a language whose tables are built in, else "en"; the resume scene must be a
-//   scene the game knows (isKnownScene), else "kv_frontofhouse"; satchel entries must be item names.
+//   scene the game knows (isKnownScene), else "kv_frontofhouse"; satchel entries must be item names;
+// - a file read in part (cut short or mid-line, bytes that are not text, values its lines cannot hold, lines
+//   too many or too long) is copied as it was to "<file>.damaged" before any save overwrites it, and the log
+//   says what was not read.
 #pragma once
 
 #include <filesystem>
@@ -65,6 +70,8 @@ class SaveFiles {
     static constexpr std::size_t maxLineBytes = 1024;
     // The name an unreadable file is moved to.
     static constexpr const char* unreadableSuffix = ".unreadable";
+    // The name a copy of a damaged file, read in part, is kept under.
+    static constexpr const char* damagedSuffix = ".damaged";
 
     // `findLanguage` gives the tables of a code (the built-in ones unless a test brings its own).
     SaveFiles(GameState& game, std::filesystem::path documentsDirectory,
@@ -80,11 +87,17 @@ class SaveFiles {
     // Where the loads report what they could not take (the system's log). Unset, nothing is reported.
     std::function<void(const std::string&)> log;
 
-    // From now on saves are written by a writer thread and never wait on the disk (the game's loops turn
-    // this on; by default a save is on the disk when it returns). Loads wait for the writes first.
-    void writeInBackground();
-    // Waits until every save made so far is on the disk; false when one could not be written since the
-    // last flush.
+    // Commits what is waiting.
+    ~SaveFiles();
+
+    // From now on saves wait for commit() and are then written together by a writer thread, never waiting on
+    // the disk (the game's loops turn this on; by default a save is on the disk when it returns). Loads wait
+    // for the writes first. `durable` false skips the flushes to the disk (scripted play on request).
+    void writeInBackground(bool durable = true);
+    // The end of a moment of play: the files saved since the last commit go to the disk together.
+    void commit();
+    // Commits, then waits until every save made so far is on the disk; false when one could not be written
+    // since the last flush (it waits to be written with the next save).
     bool flush();
 
     // Each writes its whole file from the state; false when the file could not be written (written in the
@@ -114,8 +127,9 @@ class SaveFiles {
     void loadRemovedHints();
     void loadHintTimeRemaining();  // resumes a running cool-down
     void loadCurrentHint();
-    // Removes the temporary files of saves that were cut short; the first step of loadAll.
-    void removeStaleTemporaries();
+    // Finishes a commit that a crash cut short once it was complete, else drops it, and removes the temporary
+    // files of saves that were cut short; the first step of loadAll.
+    void finishInterruptedSaves();
     // All of the above in the start-up's order.
     void loadAll(std::string_view systemLanguage);
 
@@ -134,13 +148,22 @@ class SaveFiles {
   private:
     bool write(const char* file, const std::string& contents);
     // Reads a file and applies its first `maxLines` lines; a missing file runs whenMissing (or writes it from
-    // memory); an unreadable one is put out of harm's way.
+    // memory); an unreadable one is put out of harm's way, and a copy of a damaged one kept (a file of fewer
+    // than `expectedLines` lines, when given, is damaged too).
     template <typename Apply, typename WhenMissing>
-    void loadOrElse(const char* file, std::size_t maxLines, WhenMissing whenMissing, Apply apply);
+    void loadOrElse(const char* file, std::size_t maxLines, std::size_t expectedLines,
+                    WhenMissing whenMissing, Apply apply);
     template <typename Apply>
-    void load(const char* file, bool (SaveFiles::*save)(), std::size_t maxLines, Apply apply);
-    Lines linesOf(const char* file, std::string contents, bool cut, std::size_t maxLines) const;
+    void load(const char* file, bool (SaveFiles::*save)(), std::size_t maxLines, std::size_t expectedLines,
+              Apply apply);
+    Lines linesOf(const char* file, std::string contents, bool cut, std::size_t maxLines);
+    // A load's apply calls this for each line it could not take.
+    void unread();
+    template <typename Values, typename Fits>
+    void takeValues(Values& values, const Values& defaults, const Lines& lines, Fits fits);
     void keepUnreadable(const char* file);
+    void keepDamaged(const char* file, const std::string& contents);
+    static std::filesystem::path freeNameBeside(const std::filesystem::path& path, const char* suffix);
     void note(const std::string& message) const;
     bool fitsSetting(int setting, const Value& value) const;
     bool hasTables(std::string_view code) const;
@@ -151,6 +174,10 @@ class SaveFiles {
     std::filesystem::path directory_;
     LanguageLookup findLanguage_;
     std::unique_ptr<SaveWriter> writer_;
+    platform::FileSet pending_;  // saved since the last commit
+    // What the load under way found wrong with its file.
+    std::vector<std::string> damage_;
+    int unreadValues_ = 0;
     std::set<std::string> leftAlone_;  // files that stand unreadable in place: never written over
 };
 

@@ -1,44 +1,54 @@
 // Writes the save files on a thread of its own, so that a save never waits on the disk.
 //
-// It keeps the latest contents of each file and writes the files in the order they were saved; a file saved
-// again before it was written keeps its place in line with the newer contents. Every write goes through a
-// temporary file and a rename, so a quit or a crash at any moment finds each file whole, old or new.
+// Saves come in commits: the files one moment of play changed, written together (platform's
+// writeFilesTogether), so that the folder only ever holds a state the game was really in. Commits that wait
+// while another is written are joined into one, the newer contents winning, which is the state after the
+// last of them. A commit that fails stays waiting, whole, and is written with the next commit, or at the next
+// flush, or when the writer stops at the latest.
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "platform/system/files.h"
 
 namespace creek {
 
 class SaveWriter {
   public:
-    SaveWriter();
+    // `durable` false skips the flushes to the disk (scripted play); `log` hears of failed writes.
+    SaveWriter(std::filesystem::path folder, bool durable, std::function<void(const std::string&)> log);
     // Writes everything still waiting, then stops.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    // The file's next contents; returns at once.
-    void put(const std::filesystem::path& file, std::string contents);
-    // Waits until everything put so far is on the disk. False when a write failed since the last flush (the
-    // old file is then still whole).
+    // The files of one moment; returns at once.
+    void commit(platform::FileSet files);
+    // Waits until everything committed so far is on the disk, trying a failed commit again first. False when
+    // a write failed since the last flush and its files still wait (the old files are then all in place).
     bool flush();
-    // Waits as flush does, leaving a failure for the next flush to report.
+    // Waits until nothing is being written, leaving a failure waiting.
     void wait();
 
   private:
     void run();
+    bool idle() const { return !writing_ && (waiting_.empty() || (failed_ && !retry_)); }
 
+    const std::filesystem::path folder_;
+    const bool durable_;
+    const std::function<void(const std::string&)> log_;
     std::mutex mutex_;
     std::condition_variable work_, done_;
-    std::deque<std::filesystem::path> order_;
-    std::map<std::filesystem::path, std::string> latest_;
-    bool writing_ = false, stopping_ = false, failed_ = false;
+    platform::FileSet waiting_;
+    bool writing_ = false, stopping_ = false;
+    bool failed_ = false;  // the last write failed; its files are in waiting_
+    bool retry_ = false;   // a new commit or a flush asks for another try
+    bool failedSinceFlush_ = false;
     std::thread thread_;
 };
 

@@ -379,6 +379,7 @@ void Script::runLine(const std::string& line) {
     const auto command = commands_.find(parts.front());
     if (command == commands_.end()) throw ScriptError(2, "unknown command \"" + parts.front() + "\"");
     command->second(*this, Args(parts.begin() + 1, parts.end()));
+    game.saveFiles.commit();  // a line is one moment of play, whatever it saved outside a frame
 }
 
 namespace {

@@ -31,16 +31,18 @@ inline std::string readFile(const std::filesystem::path& file) {
 }
 
 // Runs the script in `folder`, in which OUT/ stands for that folder: the saves go to folder/documents, what
-// the game says of a failure to folder/errors.txt. Returns the exit status.
-inline int runCreekside(const std::filesystem::path& folder, std::string script, const std::string& options) {
+// the game says of a failure to folder/errors.txt. Returns the exit status. The saves skip the flushes to the
+// disk (--no-fsync) unless `durable`: a test needs no power-cut safety, and the flushes cost most of a run.
+inline int runCreekside(const std::filesystem::path& folder, std::string script, const std::string& options,
+                        bool durable = false) {
     const std::string out = folder.string() + "/";
     for (std::size_t at = 0; (at = script.find("OUT/", at)) != std::string::npos; at += out.size())
         script.replace(at, 4, out);
     std::ofstream(folder / "script.txt") << script;
-    const std::string command = std::string("\"") + CREEKSIDE + "\" --headless " + options +
-                                " --data-dir \"" + (folder / "documents").string() + "\" --script \"" +
-                                (folder / "script.txt").string() + "\" 2> \"" +
-                                (folder / "errors.txt").string() + "\"";
+    const std::string command =
+        std::string("\"") + CREEKSIDE + "\" --headless " + (durable ? "" : "--no-fsync ") + options +
+        " --data-dir \"" + (folder / "documents").string() + "\" --script \"" +
+        (folder / "script.txt").string() + "\" 2> \"" + (folder / "errors.txt").string() + "\"";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -102,8 +104,8 @@ class CreeksidePlay : public ::testing::Test {
 
     // Runs the script, in which OUT/ stands for the test's folder, with the fixture's options and `more`;
     // returns the exit status.
-    int play(const std::string& script, const std::string& more = "") {
-        return runCreekside(dir, script, options_ + " " + more);
+    int play(const std::string& script, const std::string& more = "", bool durable = false) {
+        return runCreekside(dir, script, options_ + " " + more, durable);
     }
     // A file of the test's folder, or any file by its full path.
     std::string read(const std::filesystem::path& file) const { return readFile(dir / file); }

@@ -1,6 +1,8 @@
 // Runs `creekside --headless --data-dir D --script S` as a separate process and reads what it left behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,8 +71,9 @@ TEST_F(HeadlessPlay, TheCommandLineSaysWhatItTakes) {
     const std::string game = std::string("\"") + CREEKSIDE + "\"";
     const auto out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
     ASSERT_EQ(std::system((game + " --help > \"" + out + "\" 2> \"" + err + "\"").c_str()), 0);
-    for (const char* option : {"--headless", "--script", "--data-dir", "--assets", "--size", "--insets",
-                               "--platform", "--environment", "--language", "--store", "--seed", "--debug"})
+    for (const char* option :
+         {"--headless", "--script", "--data-dir", "--assets", "--size", "--insets", "--platform",
+          "--environment", "--language", "--store", "--seed", "--debug", "--no-fsync"})
         EXPECT_NE(read(out).find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(read(err), "");
 
@@ -103,11 +106,11 @@ TEST_F(HeadlessPlay, FrameAnimationTimingIsWrittenOnlyWithDebug) {
 }
 
 // --language on a later launch switches the saved game's language, satchel and all, as the language screen
-// does.
+// does. Played with the saves flushed to the disk, as players have them.
 TEST_F(HeadlessPlay, ALanguageGivenAtLaunchIsTakenOnASavedGameToo) {
-    ASSERT_EQ(play("give 70\nwait 100\n"), 0) << read(dir / "errors.txt");
+    ASSERT_EQ(play("give 70\nwait 100\n", "", true), 0) << read(dir / "errors.txt");
     const auto out = (dir / "out.json").string();
-    ASSERT_EQ(play("wait 100\nstate " + out + "\n", "--language de"), 0) << read(dir / "errors.txt");
+    ASSERT_EQ(play("wait 100\nstate " + out + "\n", "--language de", true), 0) << read(dir / "errors.txt");
     const auto state = nlohmann::json::parse(read(out));
     EXPECT_EQ(state["userSettings"][4], "de");
     EXPECT_EQ(satchel(state), std::vector<std::string>{"Dose Katzenfutter *16*"});
@@ -142,6 +145,39 @@ TEST_F(HeadlessPlay, AFolderForAFileOrAFileForAFolderStopsTheRun) {
         EXPECT_NE(read(dir / "errors.txt").find("Permission denied"), std::string::npos);
         std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
     }
+}
+
+// Whatever stands where a save's temporary file once had its one name is neither followed nor waited on: a
+// link to a file outside the folder, a pipe, a folder. The saves go on.
+TEST_F(HeadlessPlay, NothingAtAnOldTemporaryNameIsWrittenThroughOrWaitedOn) {
+    const auto documents = dir / "documents";
+    std::filesystem::create_directories(documents);
+    std::ofstream(dir / "outside.txt") << "not the game's\n";
+    std::filesystem::create_symlink(dir / "outside.txt", documents / "gamedata.txt.tmp");
+    ASSERT_EQ(mkfifo((documents / "inventory.txt.tmp").c_str(), 0600), 0);
+    std::filesystem::create_directory(documents / "userdata.txt.tmp");
+    ASSERT_EQ(play("give 70\nset 1 true\nlanguage de\nquit\n"), 0) << read(dir / "errors.txt");
+    EXPECT_EQ(read(dir / "outside.txt"), "not the game's\n");
+    EXPECT_EQ(read(documents / "inventory.txt"), "Dose Katzenfutter *16*\n");
+    EXPECT_TRUE(read(documents / "gamedata.txt").starts_with("true\n"));
+    EXPECT_NE(read(documents / "userdata.txt").find("\nde\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_symlink(documents / "gamedata.txt.tmp"));
+}
+
+// A data folder that another game holds: this one says so and stops before it reads or writes anything there.
+TEST_F(HeadlessPlay, ASecondGameOnAFolderInUseRefusesToStart) {
+    const auto documents = dir / "documents";
+    std::filesystem::create_directories(documents);
+    const int held = open(documents.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);  // as the first game holds it
+    EXPECT_EQ(play("give 70\n"), 2);
+    EXPECT_NE(read(dir / "errors.txt").find("is in use by another game of Creekside"), std::string::npos)
+        << read(dir / "errors.txt");
+    EXPECT_TRUE(std::filesystem::is_empty(documents));
+    close(held);  // the first game ends, however it ends
+    EXPECT_EQ(play("give 70\n", "--language en"), 0) << read(dir / "errors.txt");
+    EXPECT_EQ(read(documents / "inventory.txt"), "can of cat food *16*\n");
 }
 
 TEST_F(HeadlessPlay, TheTreeShowsTheLayers) {

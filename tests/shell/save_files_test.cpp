@@ -1,17 +1,20 @@
 #include "shell/save_files.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/system/files.h"
-
 #include "shell/hints.h"
 #include "shell/items.h"
 #include "tests/shell/temp_dir.h"
@@ -55,7 +58,19 @@ std::vector<std::string> fileLines(const std::string& contents) {
 
 class SaveFilesTest : public ::testing::Test {
   protected:
-    SaveFilesTest() : german(*text::findLanguage("en")) { start(); }
+    SaveFilesTest() : german(*text::findLanguage("en")) {
+        platform::setWriteInterruption([this](const std::filesystem::path& path, platform::WriteStep step) {
+            std::lock_guard lock(hookMutex);
+            if (step == platform::WriteStep::writingTemporary && blocked.contains(path.filename().string()))
+                return platform::StepOutcome::fail;
+            return step == stopAt ? platform::StepOutcome::stop : platform::StepOutcome::proceed;
+        });
+        start();
+    }
+    ~SaveFilesTest() override {
+        files.reset();  // its writer may still be at work
+        platform::setWriteInterruption({});
+    }
 
     // A fresh game object over the same folder, as at a launch, before any load.
     void start() {
@@ -81,12 +96,20 @@ class SaveFilesTest : public ::testing::Test {
     }
     std::string en(int item) const { return std::string(text::findLanguage("en")->invnames[item]); }
     std::string de(int item) const { return "de:" + en(item); }
-    // Where the temporary of a file must go stands a folder: every save of that file fails.
+    // Every save of the file fails, as on a full disk, until unblocked.
     void blockWrites(const char* file) {
-        std::filesystem::remove(dir / (std::string(file) + ".tmp"));
-        std::filesystem::create_directory(dir / (std::string(file) + ".tmp"));
+        std::lock_guard lock(hookMutex);
+        blocked.insert(file);
     }
-    void unblockWrites(const char* file) { std::filesystem::remove(dir / (std::string(file) + ".tmp")); }
+    void unblockWrites(const char* file) {
+        std::lock_guard lock(hookMutex);
+        blocked.erase(file);
+    }
+    // Every write stops dead at this step, as at a kill, until cleared.
+    void stopWritesAt(std::optional<platform::WriteStep> step) {
+        std::lock_guard lock(hookMutex);
+        stopAt = step;
+    }
 
     test::TempDir dir;
     TestGerman german;
@@ -95,6 +118,9 @@ class SaveFilesTest : public ::testing::Test {
     int countdownsStarted = 0;
     int satchelRebuilds = 0;
     std::vector<std::string> logged;
+    std::mutex hookMutex;
+    std::set<std::string> blocked;
+    std::optional<platform::WriteStep> stopAt;
 };
 
 std::vector<std::string> defaultGameDataLines() {
@@ -561,31 +587,110 @@ TEST_F(SaveFilesTest, StartUpRemovesOnlyTheGamesOwnStaleTemporaries) {
     EXPECT_TRUE(wasLogged("removed gamedata.txt.tmp, left by a save that was cut short"));
 }
 
-// A kill at each step of a save, played by stopping the write there: the old file or the new one stands
-// whole, and the next launch tidies the rest away.
-TEST_F(SaveFilesTest, KillDuringASaveLeavesTheOldOrTheNewFileWhole) {
+// A write that fails (a disk full for a moment) waits, whole, with the other files of its moment: the folder
+// keeps the moment before until the next save, or the end of the game, writes them all.
+TEST_F(SaveFilesTest, FailedWriteWaitsWholeForTheNextSaveOrTheEnd) {
     launch();
-    game->gameData[hatchetTaken] = true;
-    ASSERT_TRUE(files->saveGameData());
-    const auto old = dir.read("gamedata.txt");
-    for (const auto step : {platform::WriteStep::temporaryWritten, platform::WriteStep::renamed}) {
-        platform::setWriteInterruption(
-            [step](const std::filesystem::path& path, platform::WriteStep at) {
-                return at == step && path.filename() == "gamedata.txt";
-            });
-        game->gameData[bugleTaken] = true;
+    files->writeInBackground();
+    const auto before = dir.read("gamedata.txt") + dir.read("inventory.txt");
+    blockWrites("inventory.txt");
+    game->gameData[bugleTaken] = true;
+    files->saveGameData();
+    game->inv.push_back(en(bugle));
+    files->saveInventory();
+    EXPECT_FALSE(files->flush());
+    EXPECT_EQ(dir.read("gamedata.txt") + dir.read("inventory.txt"), before);
+    EXPECT_TRUE(wasLogged("cannot save (inventory.txt: " + std::string(std::strerror(ENOSPC)) + ")"));
+    unblockWrites("inventory.txt");
+    game->currentHint = 3;
+    files->saveCurrentHint();  // the next save takes the waiting files with it
+    EXPECT_TRUE(files->flush());
+    EXPECT_EQ(dir.read("inventory.txt"), lines({en(bugle)}));
+    EXPECT_EQ(fileLines(dir.read("gamedata.txt"))[bugleTaken - 1], "true");
+
+    blockWrites("gamedata.txt");
+    game->gameData[fireLit] = true;
+    files->saveGameData();
+    EXPECT_FALSE(files->flush());
+    unblockWrites("gamedata.txt");
+    launch();  // the game ends with no save after the failed one: its end writes it
+    EXPECT_TRUE(game->gameData[fireLit]);
+}
+
+// A file the load reads only in part: a copy of it as it was is kept before any save overwrites it, and the
+// log says what was not read. A file as the game writes it is no such file.
+TEST_F(SaveFilesTest, DamagedFileIsKeptAsideAndTheLogSaysWhatWasNotRead) {
+    auto slots = defaultGameDataLines();
+    slots[0] = "true";
+    const std::string whole = lines(slots);
+    const struct {
+        std::string contents;
+        const char* says;
+    } damaged[] = {
+        {whole.substr(0, whole.find('\n', 600) + 3), "it ends mid-line; it ends after "},
+        {std::string("true\n\0\0\0\n", 10), "bytes that are not text"},
+        {"true\nfals\xC3\n", "bytes that are not text"},
+        {"true\nmaybe\n", "it ends after 2 of its 254 lines; 1 value is not one its line can hold"},
+    };
+    for (const auto& each : damaged) {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        launch();
+        dir.write("gamedata.txt", each.contents);
+        logged.clear();
+        launch();
+        EXPECT_TRUE(game->gameData[fireLit]) << each.says;  // what could be read is taken
+        EXPECT_TRUE(wasLogged("gamedata.txt is damaged (")) << each.says;
+        EXPECT_TRUE(wasLogged(each.says)) << logged.back();
+        EXPECT_TRUE(wasLogged("the file as it was is kept as gamedata.txt.damaged")) << each.says;
         files->saveGameData();
-        platform::setWriteInterruption({});
-        const bool renamed = step == platform::WriteStep::renamed;
-        EXPECT_EQ(dir.exists("gamedata.txt.tmp"), !renamed);
+        EXPECT_EQ(dir.read("gamedata.txt.damaged"), each.contents);
+        EXPECT_EQ(dir.read("gamedata.txt"), whole);
+    }
+    logged.clear();
+    launch();
+    EXPECT_FALSE(wasLogged("damaged"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}),
+              9);  // one copy, of the last
+}
+
+// A take changes three files in one moment: the hint it solves, its slot and the satchel. A kill at each step
+// of their commit, played by stopping every write there: the next launch finds the three files as they were
+// before the take or all three as after it, never a mix.
+TEST_F(SaveFilesTest, KillDuringACommitLeavesTheMomentBeforeOrAfter) {
+    using platform::WriteStep;
+    for (const auto& [step, isAfter] : {std::pair{WriteStep::temporariesWritten, false},
+                                        {WriteStep::recordWritten, false},
+                                        {WriteStep::committed, true},
+                                        {WriteStep::renamedOne, true},
+                                        {WriteStep::renamed, true}}) {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        launch();
+        const auto before =
+            dir.read("removedhints.txt") + dir.read("gamedata.txt") + dir.read("inventory.txt");
+        files->writeInBackground();
+        stopWritesAt(step);
+        game->removedHints[2] = 0;
+        files->saveRemovedHints();
+        game->gameData[catFoodTaken] = true;
+        files->saveGameData();
+        game->inv.push_back(en(catFood));
+        files->saveInventory();
+        files->commit();
+        files.reset();  // the game is gone, its last try at the write stopped like the first
+        stopWritesAt(std::nullopt);
 
         launch();
-        EXPECT_FALSE(dir.exists("gamedata.txt.tmp"));
-        EXPECT_TRUE(game->gameData[hatchetTaken]);
-        EXPECT_EQ(game->gameData[bugleTaken].boolean(), renamed);
-        if (!renamed) {
-            EXPECT_EQ(dir.read("gamedata.txt"), old);
+        EXPECT_EQ(game->gameData[catFoodTaken].boolean(), isAfter) << static_cast<int>(step);
+        EXPECT_EQ(game->inv.contains(en(catFood)), isAfter) << static_cast<int>(step);
+        EXPECT_EQ(game->removedHints[2], isAfter ? 0 : 1) << static_cast<int>(step);
+        if (!isAfter) {
+            EXPECT_EQ(dir.read("removedhints.txt") + dir.read("gamedata.txt") + dir.read("inventory.txt"),
+                      before);
         }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}),
+                  8);  // nothing else left
     }
 }
 
