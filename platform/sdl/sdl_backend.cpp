@@ -245,8 +245,30 @@ void SdlBackend::toggleFullscreen() {
     redrawNeeded_ = true;
 }
 
+// Opens the renderer for the first frame and, when the window is the picture's size, draws that frame
+// straight into the window: the full-screen frame that later frames are kept in would make the first frame
+// cost half as much again (its making and first use, on a software GL). False when the frame is still to be
+// drawn.
+bool SdlBackend::presentFirstFrame(Group& root) {
+    openRenderer(&root);
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+    if (static_cast<float>(ow) != deviceSize_.width || static_cast<float>(oh) != deviceSize_.height)
+        return false;
+    const double t = now();
+    shownFingerprint_ = renderer_->fingerprint(root, deviceSize_, t);
+    redrawNeeded_ = false;
+    ++framesDrawn_;
+    SDL_SetRenderTarget(sdlRenderer_, nullptr);
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer_);
+    renderer_->renderIntoWindow(root, deviceSize_, t);
+    SDL_RenderPresent(sdlRenderer_);
+    return true;
+}
+
 void SdlBackend::present(Group& root) {
-    if (!renderer_) openRenderer(&root);
+    if (!renderer_ && presentFirstFrame(root)) return;
     const double t = now();
     // Nothing new on screen: the last picture stays presented, and the frame costs no drawing.
     const std::uint64_t shown = renderer_->fingerprint(root, deviceSize_, t);

@@ -72,6 +72,7 @@ class SdlBackend : public Backend {
 
   private:
     void openRenderer(const Group* firstFrame);
+    bool presentFirstFrame(Group& root);
     int fingerId(SDL_FingerID finger, bool release);
 
     SdlBackendOptions options_;

@@ -318,6 +318,18 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
     return frame_;
 }
 
+void SdlRenderer::renderIntoWindow(Group& root, Size deviceSize, double nowMs) {
+    now_ = nowMs;
+    ++frameNumber_;
+    collectDecoded(decodeAhead(root));
+    canvases_.clear();
+    pushCanvas({nullptr, 0, 0, std::max(1, static_cast<int>(std::ceil(deviceSize.width))),
+                std::max(1, static_cast<int>(std::ceil(deviceSize.height)))});
+    drawObject(root, Affine{}, 1);
+    if (showHotspots) drawHotspots(root);
+    popCanvas();
+}
+
 SurfacePtr SdlRenderer::readFrame() {
     if (!frame_) return nullptr;
     int w = static_cast<int>(frameSize_.width), h = static_cast<int>(frameSize_.height);

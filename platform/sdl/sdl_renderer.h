@@ -32,6 +32,10 @@ class SdlRenderer {
 
     // Draws the tree over black into the frame (a target of the device's size, kept) and returns it.
     SDL_Texture* renderFrame(Group& root, Size deviceSize, double nowMs);
+    // Draws the tree straight into a window of the device's size, over what it holds, and keeps no frame:
+    // the first frame's way, since on a software GL a full-screen target costs more to make and first use
+    // than the whole first frame's drawing. The next renderFrame draws whole.
+    void renderIntoWindow(Group& root, Size deviceSize, double nowMs);
     // A digest of everything the tree would draw at this size and time: equal digests, equal pictures.
     // Cheap next to drawing (one walk over the tree, no SDL calls).
     std::uint64_t fingerprint(const Group& root, Size deviceSize, double nowMs) const;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -150,7 +152,20 @@ TEST(Window, DrawsOnlyWhenThePictureChanges) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
-// The renderer is made for the first frame, whose pictures are decoded meanwhile: they are drawn in it.
+// The window's picture, read back (before it is presented, or after, on the software renderer, whose window
+// keeps what it showed).
+SurfacePtr readWindow(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0)
+        return nullptr;
+    return out;
+}
+
+// The renderer is made for the first frame, whose pictures are decoded meanwhile: they are drawn in it,
+// straight into a window of the picture's size.
 TEST(Window, TheFirstFrameShowsItsPictures) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     const auto dir = std::filesystem::temp_directory_path() / ("creek_first_frame_" + std::to_string(getpid()));
@@ -181,7 +196,7 @@ TEST(Window, TheFirstFrameShowsItsPictures) {
     ASSERT_FALSE(red->missing || blue->missing);
     SurfacePtr frame = ignoringLibraryLeaks([&] {
         backend.present(*root);
-        return backend.renderer().readFrame();
+        return readWindow(backend.renderer().sdl());
     });
     ASSERT_TRUE(frame);
     auto pixel = [&](int x, int y) {
@@ -196,6 +211,53 @@ TEST(Window, TheFirstFrameShowsItsPictures) {
     EXPECT_EQ(backend.framesDrawn(), 1u);
     owned.reset();
     std::filesystem::remove_all(dir);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+// The first frame, drawn straight into the window, is the picture later frames keep: see-through groups and
+// layers included.
+TEST(Window, TheFirstFrameInTheWindowIsTheKeptFramesPicture) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto owned = ignoringLibraryLeaks([] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{320, 200}, .audio = false});
+    });
+    SdlBackend& backend = *owned;
+    Display display(backend.images(), backend.textMetrics());
+    auto root = Group::create();
+    auto group = display.newGroup(root.get());
+    group->x = 160, group->y = 100;
+    group->alpha = 0.5f;
+    auto a = display.newRect(group.get(), -20, 0, 80, 60);
+    a->tint = {1, 0, 0, 1};
+    auto b = display.newRect(group.get(), 20, 0, 80, 60);
+    b->tint = {0, 0, 1, 1};
+    b->rotation = 20;
+    auto missing = display.newImageRect(root.get(), "no-such-picture.png", 100, 50);  // a labelled stand-in
+    missing->x = 70, missing->y = 150;
+    auto [window, kept] = ignoringLibraryLeaks([&] {
+        SdlRenderer& renderer = backend.renderer();
+        SDL_SetRenderTarget(renderer.sdl(), nullptr);
+        SDL_SetRenderDrawColor(renderer.sdl(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.sdl());
+        renderer.renderIntoWindow(*root, backend.deviceSize(), 0);
+        SurfacePtr inWindow = readWindow(renderer.sdl());
+        renderer.renderFrame(*root, backend.deviceSize(), 0);
+        return std::pair{std::move(inWindow), renderer.readFrame()};
+    });
+    ASSERT_TRUE(window && kept);
+    ASSERT_EQ(window->w, kept->w);
+    ASSERT_EQ(window->h, kept->h);
+    int worst = 0;
+    for (int y = 0; y < kept->h; ++y)
+        for (int x = 0; x < kept->w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const auto at = [&](const SurfacePtr& s) {
+                    return static_cast<const Uint8*>(s->pixels)[y * s->pitch + 4 * x + c];
+                };
+                worst = std::max(worst, std::abs(at(window) - at(kept)));
+            }
+    EXPECT_LE(worst, 1);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
