@@ -663,6 +663,15 @@ void SdlRenderer::drawSnapshot(Snapshot& snapshot, const Affine& m, float alpha,
 // any fill would wash out the screen beneath.
 void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const std::string& name, const std::string& label,
                                   const Affine& m, float alpha, BlendMode blend) {
+    // Wholly off the canvas (a control parked off screen) it shows nothing, and its label is not even made:
+    // the first frame would otherwise lay out and draw the name of every parked control.
+    const Canvas& canvas = canvases_.back();
+    const Bounds onCanvas{static_cast<float>(canvas.x), static_cast<float>(canvas.y),
+                          static_cast<float>(canvas.x + canvas.width),
+                          static_cast<float>(canvas.y + canvas.height)};
+    if (isEmpty(intersect(quadBounds(obj.localCorners(), m, 2 + filterMargin(obj.filter) * screenScale(m)),
+                          onCanvas)))
+        return;
     Color colour = times(placeholderColor(name), obj.tint);
     const auto corners = obj.localCorners();
     if (blend == BlendMode::normal) {
