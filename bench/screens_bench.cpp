@@ -3,11 +3,9 @@
 // in turn twice. Counters: the CPU the process takes (as a percentage of one core, the renderer's threads
 // included) and the frames drawn a second. Needs a display: run under xvfb-run.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <time.h>
 
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -16,10 +14,9 @@
 #include "platform/sdl/sdl_system.h"
 #include "shell/game.h"
 #include "text/text_tables.h"
+#include "window_bench_support.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 double processCpuMs() {
     timespec t{};
@@ -30,16 +27,9 @@ double processCpuMs() {
 double framesOf(double ms) { return ms / platform::frameMs; }
 
 void frontScreensAtRest(benchmark::State& state) {
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
-    std::string pattern = (fs::temp_directory_path() / "creek_screens_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const fs::path documents = pattern;
+    if (!displayAvailable(state)) return;
+    const auto documents = TemporaryFolder::make(state, "creek_screens");
+    if (!documents) return;
     struct AtRest {
         double settleMs;  // until the screen has come in and only its own motion goes on
         double cpuMs = 0, wallMs = 0, framesDrawn = 0;
@@ -50,7 +40,7 @@ void frontScreensAtRest(benchmark::State& state) {
         platform::SdlBackend backend({.deviceSize = platform::Size{1920, 1080}, .audio = false});
         const std::vector<std::string> languages(text::supportedLanguages.begin(),
                                                  text::supportedLanguages.end());
-        platform::SdlSystem system({.documentsDir = documents, .supportedLanguages = languages});
+        platform::SdlSystem system({.documentsDir = documents->path(), .supportedLanguages = languages});
         platform::Engine engine(backend, system, backend.deviceSize(), 1);
         creek::Game game(engine, "none");
         game.start("en");
@@ -71,8 +61,6 @@ void frontScreensAtRest(benchmark::State& state) {
             }
         }
     }
-    std::error_code ignored;
-    fs::remove_all(documents, ignored);
     for (const auto& [name, screen] : screens) {
         state.counters[name + "_cpu_percent"] = screen.cpuMs / screen.wallMs * 100;
         state.counters[name + "_frames_drawn_per_s"] = screen.framesDrawn / (screen.wallMs / 1000);

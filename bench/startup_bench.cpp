@@ -11,16 +11,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "window_bench_support.h"
+
 extern char** environ;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 double monotonicMs() {
     timespec now{};
@@ -71,18 +70,12 @@ std::optional<double> timeToFirstPresent(const std::vector<std::string>& command
 }
 
 void firstFrameAgainstBare(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
-    std::string pattern = (fs::temp_directory_path() / "creek_startup_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const fs::path documents = pattern;
+    if (!displayAvailable(state)) return;
+    const auto documents = TemporaryFolder::make(state, "creek_startup");
+    if (!documents) return;
     const std::string size = "1920x1080";
-    const std::vector<std::string> game = {CREEK_GAME, "--size", size, "--data-dir", documents.string()};
+    const std::vector<std::string> game = {CREEK_GAME, "--size", size, "--data-dir",
+                                           documents->path().string()};
     const std::vector<std::string> bare = {CREEK_BARE_FIRST_FRAME, size};
 
     // A first pair from a cold cache, not counted; the game's save files are there from then on.
@@ -103,8 +96,6 @@ void firstFrameAgainstBare(benchmark::State& state) {
         bares.push_back(b);
         differences.push_back(g - b);
     }
-    std::error_code ignored;
-    fs::remove_all(documents, ignored);
     if (games.empty()) return;
     double load[1] = {0};
     getloadavg(load, 1);

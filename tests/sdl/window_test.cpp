@@ -109,24 +109,36 @@ TEST(Window, ClicksInTheBarsReachNothing) {
     EXPECT_NEAR(heard[0], 20, 1);
 }
 
-// A picture that shows nothing new is not drawn again; a change, or a fullscreen switch, draws it.
-TEST(Window, DrawsOnlyWhenThePictureChanges) {
-    // OpenGL, so that the see-through group is drawn through a kept layer.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    auto owned = ignoringLibraryLeaks([] {
-        return std::make_unique<SdlBackend>(
-            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{320, 200}, .audio = false});
-    });
+// A 320 x 200 window drawn with OpenGL, so that its see-through group (two overlapping rectangles, red and
+// blue) is drawn through a kept layer.
+class SeeThroughWindow : public ::testing::Test {
+  protected:
+    static std::unique_ptr<SdlBackend> open() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        return ignoringLibraryLeaks([] {
+            return std::make_unique<SdlBackend>(
+                SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{320, 200}, .audio = false});
+        });
+    }
+    SeeThroughWindow() {
+        group->x = 160, group->y = 100;
+        group->alpha = 0.5f;
+        a->tint = {1, 0, 0, 1};
+        b->tint = {0, 0, 1, 1};
+    }
+    ~SeeThroughWindow() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+
+    std::unique_ptr<SdlBackend> owned = open();
     SdlBackend& backend = *owned;
-    Display display(backend.images(), backend.textMetrics());
-    auto root = Group::create();
-    auto group = display.newGroup(root.get());
-    group->x = 160, group->y = 100;
-    group->alpha = 0.5f;
-    auto a = display.newRect(group.get(), -20, 0, 80, 60);
-    a->tint = {1, 0, 0, 1};
-    auto b = display.newRect(group.get(), 20, 0, 80, 60);
-    b->tint = {0, 0, 1, 1};
+    Display display{backend.images(), backend.textMetrics()};
+    Ptr<Group> root = Group::create();
+    Ptr<Group> group = display.newGroup(root.get());
+    Ptr<Rect> a = display.newRect(group.get(), -20, 0, 80, 60);
+    Ptr<Rect> b = display.newRect(group.get(), 20, 0, 80, 60);
+};
+
+// A picture that shows nothing new is not drawn again; a change, or a fullscreen switch, draws it.
+TEST_F(SeeThroughWindow, DrawsOnlyWhenThePictureChanges) {
     const auto present = [&] { ignoringLibraryLeaks([&] { backend.present(*root); return 0; }); };
     present();
     present();
@@ -148,8 +160,10 @@ TEST(Window, DrawsOnlyWhenThePictureChanges) {
     ASSERT_TRUE(kept && fresh);
     ASSERT_EQ(kept->h * kept->pitch, fresh->h * fresh->pitch);
     EXPECT_EQ(std::memcmp(kept->pixels, fresh->pixels, static_cast<std::size_t>(kept->h * kept->pitch)), 0);
-    ignoringLibraryLeaks([&] { backend.toggleFullscreen(); return 0; });
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    ignoringLibraryLeaks([&] {
+        backend.toggleFullscreen();
+        return 0;
+    });
 }
 
 // The window's picture, read back (before it is presented, or after, on the software renderer, whose window
@@ -216,22 +230,7 @@ TEST(Window, TheFirstFrameShowsItsPictures) {
 
 // The first frame, drawn straight into the window, is the picture later frames keep: see-through groups and
 // layers included.
-TEST(Window, TheFirstFrameInTheWindowIsTheKeptFramesPicture) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    auto owned = ignoringLibraryLeaks([] {
-        return std::make_unique<SdlBackend>(
-            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{320, 200}, .audio = false});
-    });
-    SdlBackend& backend = *owned;
-    Display display(backend.images(), backend.textMetrics());
-    auto root = Group::create();
-    auto group = display.newGroup(root.get());
-    group->x = 160, group->y = 100;
-    group->alpha = 0.5f;
-    auto a = display.newRect(group.get(), -20, 0, 80, 60);
-    a->tint = {1, 0, 0, 1};
-    auto b = display.newRect(group.get(), 20, 0, 80, 60);
-    b->tint = {0, 0, 1, 1};
+TEST_F(SeeThroughWindow, TheFirstFrameInTheWindowIsTheKeptFramesPicture) {
     b->rotation = 20;
     auto missing = display.newImageRect(root.get(), "no-such-picture.png", 100, 50);  // a labelled stand-in
     missing->x = 70, missing->y = 150;
@@ -258,7 +257,6 @@ TEST(Window, TheFirstFrameInTheWindowIsTheKeptFramesPicture) {
                 worst = std::max(worst, std::abs(at(window) - at(kept)));
             }
     EXPECT_LE(worst, 1);
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 }  // namespace
