@@ -231,39 +231,56 @@ struct BarePictures {
 };
 
 // One scene as a skilled SDL programmer draws it: each masked group composed into a layer of its own the
-// first time the scene is drawn (its pictures, then the mask multiplied in) and kept, since nothing in it
-// changes; every frame the pictures, the kept layers and the band, at the scene's place. Without masks the
-// groups' pictures are drawn plainly: the lower bound.
+// first time the scene is drawn (its pictures, then the mask multiplied in; as large as where they meet) and
+// kept, since nothing in it changes; every frame the pictures, the kept layers and the band, at the scene's
+// place. Without masks the groups' pictures are drawn plainly: the lower bound.
 struct BareScene {
     BarePictures& pics;
     std::vector<Placed> placed;  // a copy: the windowed frames turn one picture
     std::vector<MaskedGroup> groups;
-    std::vector<SDL_Texture*> layers;
+    struct Layer {
+        SDL_Texture* texture;
+        SDL_FRect place;
+    };
+    std::vector<Layer> layers;
 
     BareScene(BarePictures& pictures, std::vector<Placed> placedPictures,
               std::vector<MaskedGroup> maskedGroups)
         : pics(pictures), placed(std::move(placedPictures)), groups(std::move(maskedGroups)) {}
     ~BareScene() {
-        for (SDL_Texture* layer : layers) SDL_DestroyTexture(layer);
+        for (const Layer& layer : layers) SDL_DestroyTexture(layer.texture);
     }
     BareScene(const BareScene&) = delete;
     BareScene& operator=(const BareScene&) = delete;
 
-    // Leaves the renderer drawing into target.
+    // Each layer covers only where its group's pictures and the mask meet. Leaves the renderer drawing into
+    // target.
     void composeLayers(SDL_Texture* target) {
         SDL_Renderer* r = pics.r;
         for (std::size_t g = 0; g < groups.size(); ++g) {
+            const MaskedGroup& group = groups[g];
+            float x0 = group.x - maskSize / 2, y0 = group.y - maskSize / 2, x1 = x0 + maskSize,
+                  y1 = y0 + maskSize;
+            float px0 = x1, py0 = y1, px1 = x0, py1 = y0;
+            for (const Placed& p : placed)
+                if (p.group == static_cast<int>(g)) {
+                    px0 = std::min(px0, p.x - p.w / 2), py0 = std::min(py0, p.y - p.h / 2);
+                    px1 = std::max(px1, p.x + p.w / 2), py1 = std::max(py1, p.y + p.h / 2);
+                }
+            const SDL_FRect place{std::floor(std::max(x0, px0)), std::floor(std::max(y0, py0)),
+                                  std::ceil(std::min(x1, px1)) - std::floor(std::max(x0, px0)),
+                                  std::ceil(std::min(y1, py1)) - std::floor(std::max(y0, py0))};
             SDL_Texture* layer = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                   static_cast<int>(maskSize), static_cast<int>(maskSize));
+                                                   static_cast<int>(place.w), static_cast<int>(place.h));
             SDL_SetTextureBlendMode(layer, pics.over);
             SDL_SetRenderTarget(r, layer);
             SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
             SDL_RenderClear(r);
-            const float dx = maskSize / 2 - groups[g].x, dy = maskSize / 2 - groups[g].y;
             for (const Placed& p : placed)
-                if (p.group == static_cast<int>(g)) pics.picture(p, dx, dy);
-            SDL_RenderCopyF(r, pics.mask, nullptr, nullptr);
-            layers.push_back(layer);
+                if (p.group == static_cast<int>(g)) pics.picture(p, -place.x, -place.y);
+            const SDL_FRect mask{x0 - place.x, y0 - place.y, maskSize, maskSize};
+            SDL_RenderCopyF(r, pics.mask, nullptr, &mask);
+            layers.push_back({layer, place});
         }
         SDL_SetRenderTarget(r, target);
     }
@@ -277,10 +294,10 @@ struct BareScene {
             if (!masks || p.group < 0) {
                 pics.picture(p, dx, 0);
             } else if (!layersDrawn) {  // the layers in the place of the groups' pictures
-                for (std::size_t g = 0; g < groups.size(); ++g) {
-                    SDL_FRect at{groups[g].x - maskSize / 2 + dx, groups[g].y - maskSize / 2, maskSize,
-                                 maskSize};
-                    SDL_RenderCopyF(r, layers[g], nullptr, &at);
+                for (const Layer& layer : layers) {
+                    SDL_FRect at = layer.place;
+                    at.x += dx;
+                    SDL_RenderCopyF(r, layer.texture, nullptr, &at);
                 }
                 layersDrawn = true;
             }
