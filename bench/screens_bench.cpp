@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine.h"
@@ -36,7 +37,7 @@ void frontScreensAtRest(benchmark::State& state) {
     };
     // The title's prompt fades in from 2 s to 3.5 s, then pulses.
     std::map<std::string, AtRest> screens = {{"title", {3700}}, {"mainmenu", {1500}}};
-    {
+    try {
         platform::SdlBackend backend({.deviceSize = platform::Size{1920, 1080}, .audio = false});
         const std::vector<std::string> languages(text::supportedLanguages.begin(),
                                                  text::supportedLanguages.end());
@@ -60,6 +61,9 @@ void frontScreensAtRest(benchmark::State& state) {
                 screen.framesDrawn += static_cast<double>(backend.framesDrawn() - drawnBefore);
             }
         }
+    } catch (const std::runtime_error& error) {  // SDL found no display after all
+        state.SkipWithError(error.what());
+        return;
     }
     for (const auto& [name, screen] : screens) {
         state.counters[name + "_cpu_percent"] = screen.cpuMs / screen.wallMs * 100;

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/engine.h"
@@ -393,6 +394,16 @@ bool windowPossible(benchmark::State& state) {
     return true;
 }
 
+// The window, or null with the benchmark skipped when none opens (SDL found no display after all).
+std::unique_ptr<SdlBackend> openWindow(benchmark::State& state, SdlBackendOptions options) {
+    try {
+        return std::make_unique<SdlBackend>(std::move(options));
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
+}
+
 // From nothing to the first frame presented: window, audio (which fails on a machine without sound), the
 // engine, the scene-like tree built, one frame (the renderer is made for it while its pictures decode). The
 // first run is a cold start. The whole program's start, against a bare SDL program's, is startup_bench's.
@@ -402,7 +413,9 @@ void firstFrame(benchmark::State& state) {
     const auto dir = assetsDir();  // the pictures are written before the clock starts
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        SdlBackend backend({.assetsDir = dir, .deviceSize = screen});
+        auto window = openWindow(state, {.assetsDir = dir, .deviceSize = screen});
+        if (!window) return;
+        SdlBackend& backend = *window;
         opened.push_back(msSince(start));
         SdlSystem system({.documentsDir = assetsDir() / "documents", .supportedLanguages = {}});
         Engine engine(backend, system, backend.deviceSize());
@@ -424,7 +437,9 @@ void idleScene(benchmark::State& state) {
     if (!windowPossible(state)) return;
     double perSecond = 0, cpuPercent = 0;
     for (auto _ : state) {
-        SdlBackend backend({.assetsDir = assetsDir(), .deviceSize = screen, .audio = false});
+        auto window = openWindow(state, {.assetsDir = assetsDir(), .deviceSize = screen, .audio = false});
+        if (!window) return;
+        SdlBackend& backend = *window;
         SdlSystem system({.documentsDir = assetsDir() / "documents", .supportedLanguages = {}});
         Engine engine(backend, system, backend.deviceSize());
         buildScene(engine.display, engine.stage.get());
@@ -449,7 +464,9 @@ BENCHMARK(idleScene)->Unit(benchmark::kMillisecond)->Iterations(1);
 // both alike; the CPU per frame is the whole process's, the renderer's threads included.
 void windowFrames(benchmark::State& state) {
     if (!windowPossible(state)) return;
-    SdlBackend backend({.assetsDir = assetsDir(), .deviceSize = screen, .audio = false});
+    auto window = openWindow(state, {.assetsDir = assetsDir(), .deviceSize = screen, .audio = false});
+    if (!window) return;
+    SdlBackend& backend = *window;
     SdlSystem system({.documentsDir = assetsDir() / "documents", .supportedLanguages = {}});
     Engine engine(backend, system, backend.deviceSize());
     std::vector<Placed> placed;
