@@ -4,6 +4,8 @@
 // which ends each program at its first frame. Needs a display: run under xvfb-run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -61,8 +63,15 @@ std::optional<double> timeToFirstPresent(const std::vector<std::string>& command
     if (spawned == 0) {
         std::string line;
         char buffer[64];
-        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) line.append(buffer, n);
+        // A program that shows no frame the probe knows of within half a minute is ended, not waited for.
+        pollfd readable{pipeFds[0], POLLIN, 0};
+        while (poll(&readable, 1, 30000) == 1) {
+            const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            line.append(buffer, static_cast<std::size_t>(n));
+        }
         if (!line.empty()) ms = std::strtod(line.c_str(), nullptr) / 1e6 - start;
+        kill(child, SIGKILL);  // it has ended at its first frame, unless it showed none
         waitpid(child, nullptr, 0);
     }
     close(pipeFds[0]);
