@@ -90,7 +90,7 @@ void firstFrameAgainstBare(benchmark::State& state) {
     // A first pair from a cold cache, not counted; the game's save files are there from then on.
     timeToFirstPresent(game);
     timeToFirstPresent(bare);
-    std::vector<double> games, bares, differences;
+    std::vector<double> games, bares, differences, ratios;
     bool gameFirst = false;
     for (auto _ : state) {
         gameFirst = !gameFirst;
@@ -104,6 +104,7 @@ void firstFrameAgainstBare(benchmark::State& state) {
         games.push_back(g);
         bares.push_back(b);
         differences.push_back(g - b);
+        ratios.push_back(g / b);
     }
     if (games.empty()) return;
     double load[1] = {0};
@@ -111,9 +112,9 @@ void firstFrameAgainstBare(benchmark::State& state) {
     state.counters["first_frame_ms"] = median(games);
     state.counters["bare_first_frame_ms"] = median(bares);
     state.counters["paired_difference_ms"] = median(differences);
-    state.counters["vs_bare_first_frame"] = median(games) / median(bares);
+    state.counters["vs_bare_first_frame"] = median(ratios);  // of each pair's, robust to the load's swings
     state.counters["load_average"] = load[0];
 }
-BENCHMARK(firstFrameAgainstBare)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(firstFrameAgainstBare)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
