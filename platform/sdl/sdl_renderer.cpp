@@ -836,6 +836,15 @@ std::optional<PlaceholderArt> SdlRenderer::placeholderArt(const DisplayObject& o
 // on it, or it stands for a JPEG) and the label moves aside or is left out (placeholder_plan.h).
 void SdlRenderer::drawPlaceholder(const DisplayObject& obj, const PlaceholderArt& art, const Affine& m,
                                   float alpha, BlendMode blend) {
+    // Wholly off the canvas (a control parked off screen) it shows nothing, and its label is not even made:
+    // the first frame would otherwise lay out and draw the name of every parked control.
+    const Canvas& canvas = canvases_.back();
+    const Bounds onCanvas{static_cast<float>(canvas.x), static_cast<float>(canvas.y),
+                          static_cast<float>(canvas.x + canvas.width),
+                          static_cast<float>(canvas.y + canvas.height)};
+    if (isEmpty(intersect(quadBounds(obj.localCorners(), m, 2 + filterMargin(obj.filter) * screenScale(m)),
+                          onCanvas)))
+        return;
     const PlaceholderLook* look = placeholders_.find(obj);
     Color colour = times(placeholderColor(art.file), obj.tint);
     const auto corners = obj.localCorners();

@@ -350,6 +350,26 @@ TEST_F(RenderTest, ATransparentMissingImageShowsWhatWaitsThere) {
     }
 }
 
+// A placeholder reaching into the picture from beyond its edge is drawn where it shows, on the frame and in a
+// see-through group's layer alike (one wholly beyond the edge, a parked control, is left out with its label).
+TEST_F(RenderTest, APlaceholderPartlyBeyondTheEdgeIsDrawnWhereItShows) {
+    for (bool layered : {false, true}) {
+        root = Group::create();
+        auto group = display.newGroup(root.get());
+        group->x = 150;
+        group->y = 100;
+        if (layered) {  // two pieces, seen through: drawn as one layer cut to the picture
+            group->alpha = 0.9f;
+            display.newRect(group.get(), 0, 0, 10, 10);
+        }
+        auto img = display.newImageRect(group.get(), "images/nowhere_to_be_found.png", 120, 80);
+        img->x = 90;  // 180 to 300 across: its left sixth shows
+        redraw();
+        const Color fill = at(190, 100);
+        EXPECT_GT(fill.r + fill.g + fill.b, 0.3f) << (layered ? "in a layer" : "on the frame");
+    }
+}
+
 // A placeholder is a diagram of the missing art: a frame, a light fill and a label, so that what lies beneath
 // shows through; an additive or screen-blended one is a frame only, leaving the picture beneath as it is.
 TEST_F(RenderTest, PlaceholdersLeaveWhatLiesBeneathInSight) {
