@@ -4,6 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+. "$root/scripts/configure.sh"
+creek_configure "$build"
 cmake --build "$build" -j8 --target creekside
 exec "$build/creekside" "$@"
