@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "Building the game; the first build takes a few minutes, later ones a few seconds."
+. "$root/scripts/configure.sh"
+creek_configure "$build"
+echo "Building the game; the first build takes a minute or two, later ones a few seconds."
 cmake --build "$build" -j8 --target creekside
 exec "$build/creekside" "$@"

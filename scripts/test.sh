@@ -3,9 +3,10 @@
 # Usage: scripts/test.sh [build-dir [extra cmake options...]]   (build dir: build/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(realpath -m "${1:-$root/build}")"
 [ $# -gt 0 ] && shift
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+. "$root/scripts/configure.sh"
+creek_configure "$build" "$@"
 cmake --build "$build" -j8
 # Window tests need a display: without one, a virtual one.
 run=()

@@ -85,10 +85,11 @@ class SceneRegistry {
 
 #define CREEK_SCENE_CONCAT_INNER(a, b) a##b
 #define CREEK_SCENE_CONCAT(a, b) CREEK_SCENE_CONCAT_INNER(a, b)
-// Registers the scene class Type as the module `name`: CREEK_SCENE("kv_bedroom", KvBedroom);
+// Registers the scene class Type as the module `name`: CREEK_SCENE("kv_bedroom", KvBedroom); numbered by
+// __COUNTER__, as several scene files may be compiled as one unit.
 #define CREEK_SCENE(name, Type)                                                                             \
     namespace {                                                                                             \
-    [[maybe_unused]] const bool CREEK_SCENE_CONCAT(creekSceneRegistered_, __LINE__) =                       \
+    [[maybe_unused]] const bool CREEK_SCENE_CONCAT(creekSceneRegistered_, __COUNTER__) =                    \
         ::creek::SceneRegistry::instance().add(name,                                                        \
                                                [](::creek::Game& game) -> std::unique_ptr<::creek::Scene> { \
                                                    return std::make_unique<Type>(game);                     \

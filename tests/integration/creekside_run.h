@@ -3,7 +3,9 @@
 // script's `state` and `tree` lines wrote.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +58,72 @@ inline std::pair<std::size_t, int> runCreeksideSegments(const std::filesystem::p
     for (std::size_t n = 0; n < segments.size(); ++n)
         if (const int status = runCreekside(folder, segments[n], options); status != 0) return {n, status};
     return {segments.size(), 0};
+}
+
+// A play of the creekside executable: the folder it played in, its exit status and, when it stopped early, at
+// which segment.
+struct Play {
+    std::filesystem::path dir;
+    int status = -1;
+    std::string failure;
+};
+
+// Where the plays of a test program sit. Under ctest, CREEK_PLAYS_DIR: one folder for the whole run, cleared
+// before it and removed after it (tests/integration/CMakeLists.txt), so that the tests' processes share their
+// plays. Run directly, a program keeps its plays in a folder of its own, removed when it ends.
+class PlaysFolder {
+  public:
+    PlaysFolder() {
+        if (const char* shared = std::getenv("CREEK_PLAYS_DIR"); shared && *shared) {
+            path_ = shared;
+        } else {
+            path_ = std::filesystem::temp_directory_path() / ("creekside_plays_" + std::to_string(getpid()));
+            owned_ = true;
+        }
+        std::filesystem::create_directories(path_);
+    }
+    ~PlaysFolder() {
+        std::error_code ignored;
+        if (owned_) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+    bool owned_ = false;
+};
+inline const std::filesystem::path& playsFolder() {
+    static const PlaysFolder folder;
+    return folder.path();
+}
+
+// Plays `segments` one after another on one folder (runCreeksideSegments) once for every test that asks for
+// the same segments with the same options: the first to ask plays, under a lock, while the others wait for it;
+// they all read what it left. A script played whole is a play of one segment.
+inline Play sharedPlay(const std::vector<std::string>& segments, const std::string& options) {
+    std::string key = options;
+    for (const auto& segment : segments) key += '\x1f' + segment;
+    const std::string name = "play_" + std::to_string(std::hash<std::string>{}(key));
+    Play play;
+    play.dir = playsFolder() / name;
+
+    const int lock = ::open((playsFolder() / (name + ".lock")).c_str(), O_CREAT | O_RDWR, 0644);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) throw std::runtime_error("cannot lock the play " + name);
+    const auto outcome = play.dir / "played.txt";
+    if (std::ifstream in(outcome); in >> play.status) {
+        in.ignore();
+        std::getline(in, play.failure);
+    } else {
+        std::filesystem::remove_all(play.dir);
+        std::filesystem::create_directories(play.dir);
+        const auto [failed, status] = runCreeksideSegments(play.dir, segments, options);
+        play.status = status;
+        if (status != 0 && segments.size() > 1)
+            play.failure = "segment " + std::to_string(failed) + " of " + std::to_string(segments.size());
+        std::ofstream(outcome) << play.status << '\n' << play.failure << '\n';
+    }
+    ::close(lock);
+    return play;
 }
 
 // The first node of a `tree` dump, depth first, that `matches`.

@@ -8,8 +8,6 @@
 //     };
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -30,28 +28,23 @@ class Playthrough : public ::testing::Test {
   protected:
     using json = nlohmann::json;
 
-    // The script runs once; every test reads the states it left.
+    // The script plays once for every test that reads it (sharedPlay), in this process or another.
     static void SetUpTestSuite() {
-        // One folder per process: ctest runs each test as a process of its own, perhaps side by side.
-        dir = std::filesystem::temp_directory_path() /
-              ("creekside_" + std::string(Suite::name) + "_play_" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        std::vector<std::string> segments;
         if constexpr (requires { Suite::segments(); }) {
             // A suite that quits and relaunches plays its segments one after another on the one folder.
-            const auto segments = Suite::segments();
-            const auto [failed, status] = runCreeksideSegments(dir, segments, fullHd);
-            exitStatus = status;
-            if (status != 0)
-                failure = "segment " + std::to_string(failed) + " of " + std::to_string(segments.size());
+            segments = Suite::segments();
         } else if constexpr (requires { Suite::composed(); }) {
             // A suite that plays its own script made from others.
-            exitStatus = runCreekside(dir, Suite::composed(), fullHd);
+            segments = {Suite::composed()};
         } else {
-            exitStatus = runCreekside(dir, readFile(Suite::script), fullHd);
+            segments = {readFile(Suite::script)};
         }
+        const Play play = sharedPlay(segments, fullHd);
+        dir = play.dir;
+        exitStatus = play.status;
+        failure = std::string("the ") + Suite::name + " play " + play.failure;
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
     void SetUp() override { ASSERT_EQ(exitStatus, 0) << failure << readFile(dir / "errors.txt"); }
 
     // The names of the states the script's `state` lines write, in its order.
@@ -115,7 +108,7 @@ class Playthrough : public ::testing::Test {
 
     static inline std::filesystem::path dir;
     static inline int exitStatus = -1;
-    static inline std::string failure;  // which segment stopped, for a suite of segments
+    static inline std::string failure;  // the play's name and, for a suite of segments, which one stopped
 };
 
 }  // namespace creek::test

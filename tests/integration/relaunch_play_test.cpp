@@ -68,9 +68,8 @@ class RelaunchPlay : public Playthrough<RelaunchPlay> {
     // The script cut at its quit marks: each segment after the first begins with the relaunch and the walk
     // back.
     static std::vector<std::string> segments() {
-        // The uninterrupted run first, in a folder of its own, for the comparison.
-        std::filesystem::create_directories(dir / "uninterrupted");
-        uninterruptedStatus = runCreekside(dir / "uninterrupted", readFile(script), fullHd);
+        // The uninterrupted run first, for the comparison.
+        uninterruptedRun = sharedPlay({readFile(script)}, fullHd);
 
         std::vector<std::string> cut(1);
         std::istringstream in(readFile(script));
@@ -105,10 +104,10 @@ class RelaunchPlay : public Playthrough<RelaunchPlay> {
     }
 
   protected:
-    static inline int uninterruptedStatus = -1;
+    static inline Play uninterruptedRun;
 
     static json uninterrupted(const std::string& step) {
-        const auto text = readFile(dir / "uninterrupted" / (step + ".json"));
+        const auto text = readFile(uninterruptedRun.dir / (step + ".json"));
         if (text.empty()) throw std::runtime_error("the uninterrupted run wrote no state " + step);
         return json::parse(text);
     }
@@ -135,7 +134,7 @@ TEST_F(RelaunchPlay, ContinueResumesTheSavedRoomAndTheWalkBackKeepsEverythingThe
 // Nothing lost, nothing done twice: at every state of the story the relaunched game stands where the
 // uninterrupted one does.
 TEST_F(RelaunchPlay, EveryStepOfTheStoryComesOutAsWithoutAQuit) {
-    ASSERT_EQ(uninterruptedStatus, 0);
+    ASSERT_EQ(uninterruptedRun.status, 0);
     for (const auto& step : stateNames()) {
         SCOPED_TRACE(step);
         const auto relaunched = state(step);

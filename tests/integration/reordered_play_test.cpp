@@ -1,6 +1,6 @@
 // The whole game played in a second order where the game allows it: whole_game_play.txt recomposed by moving
 // its marked stretches to marked spots, played from a fresh data folder to the credits. The same script is
-// played straight at the same time; both must end alike.
+// played straight too (the run the whole-game suite checks); both must end alike.
 //
 // Marks in whole_game_play.txt, comments to every other reader of it:
 //
@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -196,24 +195,17 @@ class ReorderedPlay : public Playthrough<ReorderedPlay> {
     static constexpr const char* name = "reordered";
     static constexpr const char* script = WHOLE_GAME_SCRIPT;
 
-    // The script in the second order; the straight one starts beside it, in a folder of its own.
+    // The script in the second order; the straight one is played first, for the comparison.
     static std::string composed() {
-        std::filesystem::create_directories(dir / "straight");
-        straightRun = std::async(std::launch::async, [] {
-                          return runCreekside(dir / "straight", readFile(script), fullHd);
-                      }).share();
+        straightRun = sharedPlay({readFile(script)}, fullHd);
         return Recomposed(readFile(script), secondOrder).text();
-    }
-    static void TearDownTestSuite() {
-        if (straightRun.valid()) straightRun.wait();
-        Playthrough::TearDownTestSuite();
     }
 
   protected:
-    static inline std::shared_future<int> straightRun;
+    static inline Play straightRun;
 
     static json straight(const std::string& step) {
-        const auto text = readFile(dir / "straight" / (step + ".json"));
+        const auto text = readFile(straightRun.dir / (step + ".json"));
         if (text.empty()) throw std::runtime_error("the straight run wrote no state " + step);
         return json::parse(text);
     }
@@ -239,7 +231,7 @@ TEST_F(ReorderedPlay, TheSecondOrderReachesTheFinaleAndTheCredits) {
 // Whatever the order, the story's last room finds the player with the same slots, satchel and solved hints,
 // and the same tiles visited.
 TEST_F(ReorderedPlay, TheFinaleStandsAsInTheStraightRun) {
-    ASSERT_EQ(straightRun.get(), 0) << readFile(dir / "straight" / "errors.txt");
+    ASSERT_EQ(straightRun.status, 0) << readFile(straightRun.dir / "errors.txt");
     const auto reordered = state("finale_last");
     const auto plain = straight("finale_last");
     EXPECT_EQ(differences(reordered, plain, {"gameData", "inv", "removedHints"}), "");

@@ -3,11 +3,11 @@
 namespace creek {
 
 namespace {
-constexpr platform::Color black{0, 0, 0, 1};
+constexpr platform::Color dimmerColour{0, 0, 0, 1};
 }  // namespace
 
 WaterSource::WaterSource(SceneKit& kit) : kit_(kit) {
-    dimmer = kit.rect(Box{1440, 726, sceneCentre}, black, 0);
+    dimmer = kit.rect(Box{1440, 726, sceneCentre}, dimmerColour, 0);
     vase = kit.overlay("images/kv_vasefillvase.png", sceneCentre, false, sceneArtSize);
     // The vase water starts opaque: its mask keeps it out of sight until it rises into the vase.
     auto vaseMask = kit.maskedGroup("images/kv_vasefillmask.jpg");
