@@ -131,7 +131,7 @@ TEST_F(CrossroadsTest, TheDistantFireBurnsSmallAndFarOffAndLeavesAStillBehind) {
 // The distant flames are the room's: their tint changes at the room's pace, once over their life, not by
 // the whole change every second (which ended them black).
 TEST_F(CrossroadsTest, TheDistantFlamesChangeColourAsTheRoomsDo) {
-    const auto& flame = firepitRoomFire().types.front().second;
+    const platform::ParticleType flame = firepitRoomFire().types.front().second;
     const float greenPerMs = (flame.colorStart.g - flame.colorEnd.g) / static_cast<float>(flame.lifeTime);
     w().set(fireLit);
     for (const char* scene : {"kv_firepit", "kv_woods5"}) {
