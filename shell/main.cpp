@@ -111,25 +111,19 @@ std::string oneOf(const std::string& option, const std::string& value, const std
 const std::set<std::string> knownOptions = {"--script",   "--data-dir", "--assets", "--size",  "--insets",
                                             "--platform", "--environment", "--language", "--store", "--seed"};
 
+// The options that take no value, each turning its setting on.
+const std::map<std::string, bool Options::*> switches = {{"--headless", &Options::headless},
+                                                         {"--show-hotspots", &Options::showHotspots},
+                                                         {"--debug", &Options::debug},
+                                                         {"--no-fsync", &Options::noFsync}};
+
 Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") throw HelpAsked{};
-        if (option == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (option == "--show-hotspots") {
-            options.showHotspots = true;
-            continue;
-        }
-        if (option == "--debug") {
-            options.debug = true;
-            continue;
-        }
-        if (option == "--no-fsync") {
-            options.noFsync = true;
+        if (const auto on = switches.find(option); on != switches.end()) {
+            options.*(on->second) = true;
             continue;
         }
         if (!option.starts_with("--") || !knownOptions.contains(option))

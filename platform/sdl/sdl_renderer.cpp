@@ -605,12 +605,11 @@ bool SdlRenderer::listSheetPlaceholder(const Sprite& sprite, const Affine& m, st
     Digest words;
     words.h = body.h;
     words.add(label);
-    const Bounds box = sprite.localBox();
-    const float w = std::min(box.width(), static_cast<float>(it->second.width) / scale),
-                h = std::min(box.height(), static_cast<float>(it->second.height) / scale);
-    const Bounds place = look ? look->label
-                              : Bounds{(box.xMin + box.xMax - w) / 2, (box.yMin + box.yMax - h) / 2,
-                                       (box.xMin + box.xMax + w) / 2, (box.yMin + box.yMax + h) / 2};
+    // Where it is drawn (drawPlaceholder): the plan's place, else centred and shrunk to fit.
+    const Bounds place =
+        look ? look->label
+             : centredLabel(sprite.localBox(),
+                            {static_cast<float>(it->second.width), static_cast<float>(it->second.height)}, scale);
     const Bounds labelBox = quadBounds(boxCorners(place.xMin, place.yMin, place.width(), place.height()), m, 2);
     out.push_back({&sprite, words.h, labelBox, 1});
     return true;

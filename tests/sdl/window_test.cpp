@@ -22,6 +22,16 @@
 namespace platform {
 namespace {
 
+// A window of that picture size (none: the default) with its art from `assets`, silent; SDL's own lifetime
+// allocations made on the way are not counted as leaks.
+std::unique_ptr<SdlBackend> openWindow(std::optional<Size> size,
+                                       const std::filesystem::path& assets = "no-assets") {
+    return ignoringLibraryLeaks([&] {
+        return std::make_unique<SdlBackend>(
+            SdlBackendOptions{.assetsDir = assets, .deviceSize = size, .audio = false});
+    });
+}
+
 TEST(DeviceSize, IsTheLargestThreeByTwoOrWiderSizeThatFits) {
     const std::pair<Size, Size> cases[] = {
         {{1920, 1200}, {1920, 1200}},  // 16:10 is wider than 3:2: all of it
@@ -51,10 +61,7 @@ TEST(FitRect, ScalesThePictureIntoTheWindowWithBars) {
 // A size larger than the screen still opens the whole window on it (the picture keeps its size, scaled).
 TEST(Window, LargerThanTheScreenStaysOnTheScreen) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    auto owned = ignoringLibraryLeaks([] {
-        return std::make_unique<SdlBackend>(
-            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{4000, 1800}, .audio = false});
-    });
+    auto owned = openWindow(Size{4000, 1800});
     SdlBackend& backend = *owned;
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
@@ -74,10 +81,7 @@ TEST(Window, ClicksInTheBarsReachNothing) {
     // The software renderer: the mapping is the same, and no GL driver is loaded for it. The X libraries
     // that SDL loads and unloads keep a few allocations of their own.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    auto owned = ignoringLibraryLeaks([] {
-        return std::make_unique<SdlBackend>(
-            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{900, 600}, .audio = false});
-    });
+    auto owned = openWindow(Size{900, 600});
     SdlBackend& backend = *owned;
     SDL_Window* window = SDL_GetWindowFromID(1);
     if (!window) window = SDL_GetKeyboardFocus();
@@ -120,10 +124,7 @@ TEST(Window, ClicksInTheBarsReachNothing) {
 TEST(Window, DrawsOnlyWhenThePictureChanges) {
     // OpenGL, so that the see-through group is drawn through a kept layer.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    auto owned = ignoringLibraryLeaks([] {
-        return std::make_unique<SdlBackend>(
-            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{320, 200}, .audio = false});
-    });
+    auto owned = openWindow(Size{320, 200});
     SdlBackend& backend = *owned;
     Display display(backend.images(), backend.textMetrics());
     auto root = Group::create();
@@ -163,10 +164,7 @@ TEST(Window, DrawsOnlyWhenThePictureChanges) {
 // the window shows after each change what a frame drawn whole shows.
 TEST(Window, FramesDrawnIntoTheWindowShowWhatAWholeFrameShows) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    auto owned = ignoringLibraryLeaks([] {
-        return std::make_unique<SdlBackend>(
-            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{240, 160}, .audio = false});
-    });
+    auto owned = openWindow(Size{240, 160});
     SdlBackend& backend = *owned;
     const auto present = [&](Group& root) {
         ignoringLibraryLeaks([&] {
@@ -236,10 +234,7 @@ TEST(Window, TheFirstFrameShowsItsPictures) {
     };
     write("red.png", 255, 0, 0);
     write("blue.jpg", 0, 0, 255);
-    auto owned = ignoringLibraryLeaks([&] {
-        return std::make_unique<SdlBackend>(
-            SdlBackendOptions{.assetsDir = dir, .deviceSize = Size{200, 100}, .audio = false});
-    });
+    auto owned = openWindow(Size{200, 100}, dir);
     SdlBackend& backend = *owned;
     Display display(backend.images(), backend.textMetrics());
     auto root = Group::create();
@@ -339,10 +334,7 @@ TEST(Window, UnderAWindowManagerTheFrameStaysOnTheScreen) {
          {std::optional<Size>{}, std::optional<Size>{{1920, 1080}}, std::optional<Size>{{3840, 2160}}}) {
         SCOPED_TRACE(asked ? std::to_string(int(asked->width)) + "x" + std::to_string(int(asked->height))
                            : std::string("the default size"));
-        auto owned = ignoringLibraryLeaks([&] {
-            return std::make_unique<SdlBackend>(
-                SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = asked, .audio = false});
-        });
+        auto owned = openWindow(asked);
         SdlBackend& backend = *owned;
         System system;
         Engine engine(backend, system, backend.deviceSize());
@@ -376,10 +368,7 @@ TEST(Window, UnderAWindowManagerTheFrameStaysOnTheScreen) {
 // A picture beyond the renderer's largest texture is refused as the renderer is made, naming the largest.
 TEST(Window, APictureLargerThanTheRendererCanDrawIsRefused) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    auto owned = ignoringLibraryLeaks([] {
-        return std::make_unique<SdlBackend>(
-            SdlBackendOptions{.assetsDir = "no-assets", .deviceSize = Size{100000, 60000}, .audio = false});
-    });
+    auto owned = openWindow(Size{100000, 60000});
     try {
         ignoringLibraryLeaks([&] {
             owned->renderer();
