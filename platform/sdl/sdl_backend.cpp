@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <dlfcn.h>
+#include <limits.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,6 +28,33 @@ std::string sizeText(Size size) {
     return std::to_string(static_cast<long long>(size.width)) + "x" +
            std::to_string(static_cast<long long>(size.height));
 }
+
+// Whether the window will be made for OpenGL: SDL's first choice of renderer draws with it unless a hint
+// names another.
+bool rendersWithOpenGl() {
+    const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return !renderDriver || SDL_strcasecmp(renderDriver, "opengl") == 0;
+}
+
+// Mesa's OpenGL driver, with the LLVM it is linked to, takes some forty milliseconds to load, nearly all of
+// it under the dynamic loader's lock, while SDL's video start spends as long waiting on the display server
+// and the session bus: loaded beside it, the driver is there when the window's OpenGL asks for it. Mesa's
+// drivers are one file under many names, swrast_dri.so among them, in the "dri" folder beside its GLX
+// library; a driver folder the user names (LIBGL_DRIVERS_PATH) is left to Mesa. Both stay loaded for the
+// window's OpenGL; where they are missing, nothing is loaded and SDL finds its own.
+void preloadOpenGlDriver() {
+    if (SDL_getenv("LIBGL_DRIVERS_PATH")) return;
+    void* glx = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
+    char folder[PATH_MAX] = "";
+    if (!glx || dlinfo(glx, RTLD_DI_ORIGIN, folder) != 0) return;
+    dlopen((std::string(folder) + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
+
+// X11 is SDL's first choice wherever an X display is named.
+bool opensOnX11() {
+    const char* video = SDL_getenv("SDL_VIDEODRIVER");
+    return SDL_getenv("DISPLAY") && (!video || SDL_strcasecmp(video, "x11") == 0);
+}
 }  // namespace
 
 PictureTooLarge::PictureTooLarge(Size asked, Size largest)
@@ -41,7 +71,9 @@ SDL_FRect fitRect(Size output, Size picture) {
 
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : options_(std::move(options)), images_(options_.assetsDir), audio_(options_.assetsDir, false) {
-    // SDL_mixer loads while SDL starts its video; the sound card opens once that is done.
+    // The OpenGL driver and SDL_mixer load while SDL starts its video; the sound card opens once that is done.
+    std::jthread driverLoading;
+    if (opensOnX11() && rendersWithOpenGl()) driverLoading = std::jthread(preloadOpenGlDriver);
     std::jthread mixerLoading;
     if (options_.audio) mixerLoading = std::jthread([] { SdlAudioDevice::loadLibrary(); });
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -81,10 +113,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
         w = static_cast<int>(fit.w);
         h = static_cast<int>(fit.h);
     }
-    // SDL's first choice of renderer draws with OpenGL: the window is made for it now, else SDL would make
-    // it again for the renderer (the window vanishing and coming back).
-    const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool openGl = !renderDriver || SDL_strcasecmp(renderDriver, "opengl") == 0;
+    // Where the renderer draws with OpenGL, the window is made for it now, else SDL would make it again for
+    // the renderer (the window vanishing and coming back).
+    const bool openGl = rendersWithOpenGl();
     auto open = [&](Uint32 more) {
         return SDL_CreateWindow(options_.title.c_str(), usable_.x + (usable_.w - w) / 2,
                                 usable_.y + (usable_.h - h) / 2, w, h, flags | more);
