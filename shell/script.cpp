@@ -272,7 +272,9 @@ Script::Script(Game& game) : game(game) {
     });
     addCommand("state", [](Script& script, const Args& args) {
         expectCount(args, 1, 1, "state FILE");
-        script.game.saveFiles.flush();  // the files on the disk match the state written
+        // The state is the game's, in memory: its saves go to the writer and are on the disk by the next
+        // quit or the end of the script, with no wait for the disk here.
+        script.game.saveFiles.commit();
         writeOutput(args[0], stateJson(script.game), "state");
     });
     addCommand("tree", [](Script& script, const Args& args) {

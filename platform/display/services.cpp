@@ -10,8 +10,26 @@ namespace platform {
 
 std::optional<Size> ImageLibrary::imageSize(const std::string& file) {
     auto it = sizes_.find(file);
-    if (it == sizes_.end()) it = sizes_.emplace(file, Entry{readImageSize(resolve(file))}).first;
+    if (it == sizes_.end()) {
+        const auto path = resolve(file);
+        it = sizes_.emplace(file, Entry{listed(path) ? readImageSize(path) : std::nullopt}).first;
+    }
     return it->second.size;
+}
+
+// A scene asks after hundreds of pictures, most of them in one folder: the folder is read once, and a name
+// it does not hold is missing without a try to open it.
+bool ImageLibrary::listed(const std::filesystem::path& path) {
+    auto folder = folders_.find(path.parent_path().string());
+    if (folder == folders_.end()) {
+        std::unordered_set<std::string> names;
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+             entry.increment(error))
+            names.insert(entry->path().filename().string());
+        folder = folders_.emplace(path.parent_path().string(), std::move(names)).first;
+    }
+    return folder->second.contains(path.filename().string());
 }
 
 const LightMap* ImageLibrary::lightMap(const std::string&) { return nullptr; }

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <unordered_map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/display/geometry.h"
@@ -46,7 +47,10 @@ private:
     struct Entry {
         std::optional<Size> size;
     };
+    // Whether the file's folder holds its name (each folder read once).
+    bool listed(const std::filesystem::path& path);
     std::unordered_map<std::string, Entry> sizes_;
+    std::unordered_map<std::string, std::unordered_set<std::string>> folders_;  // the names in each folder
 };
 
 // Reads the pixel size from a PNG or JPEG file's header.

@@ -21,8 +21,14 @@ double SimulatedAudioDevice::lengthMs(SoundId sound) const {
     return it != lengths.end() ? it->second : defaultLengthMs;
 }
 
+SimulatedAudioDevice::Playing& SimulatedAudioDevice::slot(int channel) {
+    if (channel < 0) return noChannel_ = Playing{};  // no channel: nothing of it is kept
+    if (static_cast<std::size_t>(channel) >= channels_.size()) channels_.resize(channel + 1);
+    return channels_[static_cast<std::size_t>(channel)];
+}
+
 void SimulatedAudioDevice::start(int channel, SoundId sound, int loops, double nowMs) {
-    Playing& p = channels_[channel];
+    Playing& p = slot(channel);
     p.sound = sound;
     p.startedAt = nowMs;
     p.pausedAt = -1;
@@ -30,39 +36,40 @@ void SimulatedAudioDevice::start(int channel, SoundId sound, int loops, double n
     p.active = true;
 }
 
-void SimulatedAudioDevice::stop(int channel) { channels_[channel].active = false; }
+void SimulatedAudioDevice::stop(int channel) { slot(channel).active = false; }
 
 void SimulatedAudioDevice::pause(int channel, double nowMs) {
-    Playing& p = channels_[channel];
+    Playing& p = slot(channel);
     if (p.active && p.pausedAt < 0) p.pausedAt = nowMs;
 }
 
 void SimulatedAudioDevice::resume(int channel, double nowMs) {
-    Playing& p = channels_[channel];
+    Playing& p = slot(channel);
     if (p.active && p.pausedAt >= 0) {
         p.startedAt += nowMs - p.pausedAt;
         p.pausedAt = -1;
     }
 }
 
-void SimulatedAudioDevice::setVolume(int channel, float volume) { channels_[channel].volume = volume; }
+void SimulatedAudioDevice::setVolume(int channel, float volume) { slot(channel).volume = volume; }
 
 std::vector<int> SimulatedAudioDevice::finishedChannels(double nowMs) {
     std::vector<int> done;
-    for (auto& [channel, p] : channels_) {
+    for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
+        Playing& p = channels_[channel];
         if (!p.active || p.pausedAt >= 0 || p.loops < 0) continue;
         double end = p.startedAt + lengthMs(p.sound) * (p.loops + 1);
         if (nowMs + 1e-6 >= end) {
             p.active = false;
-            done.push_back(channel);
+            done.push_back(static_cast<int>(channel));
         }
     }
     return done;
 }
 
 float SimulatedAudioDevice::deviceVolume(int channel) const {
-    auto it = channels_.find(channel);
-    return it != channels_.end() ? it->second.volume : 1.f;
+    if (channel < 0 || static_cast<std::size_t>(channel) >= channels_.size()) return 1.f;
+    return channels_[static_cast<std::size_t>(channel)].volume;
 }
 
 HeadlessBackend::HeadlessBackend(std::filesystem::path assetsDir) : images_(std::move(assetsDir)) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -41,7 +42,9 @@ private:
     };
     std::vector<std::string> files_{""};
     std::vector<bool> present_{false};  // by sound: its file was there when it was loaded
-    std::map<int, Playing> channels_;
+    Playing& slot(int channel);
+    std::vector<Playing> channels_;  // by channel number
+    Playing noChannel_;
 };
 
 class HeadlessBackend : public Backend {

@@ -275,11 +275,30 @@ float SdlTextMetrics::lineSkip(Chain& chain, const std::vector<std::string>& lin
 
 TextLayout SdlTextMetrics::layout(const std::string& text, const std::string& font, float size,
                                   float wrapWidth) {
+    // A scene lays out the same captions and labels each time it is built: each is measured once.
+    std::string key = language_ + '\0' + font + '\0';
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key.append(reinterpret_cast<const char*>(&wrapWidth), sizeof wrapWidth);
+    key += text;
+    if (const auto known = layouts_.find(key); known != layouts_.end()) return known->second;
+    if (layouts_.size() >= maxKeptLayouts) layouts_.clear();
+    return layouts_.emplace(std::move(key), measure(text, font, size, wrapWidth)).first->second;
+}
+
+TextLayout SdlTextMetrics::measure(const std::string& text, const std::string& font, float size,
+                                   float wrapWidth) {
     TextLayout out;
     int pixelSize = std::max(1, static_cast<int>(std::lround(size)));
     float toSize = size / static_cast<float>(pixelSize);
     std::string language = languageFor(text);
     Chain& ch = chain(font, language);
+    // The lines that fit are measured again for the layout's width: each once.
+    std::unordered_map<std::string, float> measured;
+    auto widthOf = [&](const std::string& line) {
+        auto known = measured.find(line);
+        if (known == measured.end()) known = measured.emplace(line, lineWidth(ch, line, pixelSize)).first;
+        return known->second;
+    };
 
     if (!text.empty()) {
         std::vector<char> breaks(text.size());
@@ -288,7 +307,7 @@ TextLayout SdlTextMetrics::layout(const std::string& text, const std::string& fo
                             breaks.data());
         holdLineStarts(text, language, breaks);
         auto fits = [&](std::size_t from, std::size_t to) {
-            return lineWidth(ch, trimmedLine(text, from, to), pixelSize) * toSize <= wrapWidth;
+            return widthOf(trimmedLine(text, from, to)) * toSize <= wrapWidth;
         };
         std::size_t paragraph = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -322,8 +341,7 @@ TextLayout SdlTextMetrics::layout(const std::string& text, const std::string& fo
         }
     }
     if (out.lines.empty()) out.lines.emplace_back();
-    for (const auto& line : out.lines)
-        out.width = std::max(out.width, lineWidth(ch, line, pixelSize) * toSize);
+    for (const auto& line : out.lines) out.width = std::max(out.width, widthOf(line) * toSize);
     out.height = lineSkip(ch, out.lines, pixelSize) * toSize * static_cast<float>(out.lines.size());
     return out;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/display.h"
@@ -67,10 +68,14 @@ class SdlTextMetrics : public TextMetrics {
     std::vector<Run> runs(Chain& chain, const std::string& line, int pixelSize);
     float lineWidth(Chain& chain, const std::string& line, int pixelSize);
     float lineSkip(Chain& chain, const std::vector<std::string>& lines, int pixelSize);
+    TextLayout measure(const std::string& text, const std::string& font, float size, float wrapWidth);
 
     std::string language_ = "en";
     std::map<std::string, std::unique_ptr<Face>> faces_;
     std::map<std::string, Chain> chains_;
+    // Layouts by language, font, size, wrap width and text; dropped all at once when this many are kept.
+    static constexpr std::size_t maxKeptLayouts = 4096;
+    std::unordered_map<std::string, TextLayout> layouts_;
 };
 
 }  // namespace platform
