@@ -40,7 +40,7 @@ void Engine::runFrame() {
 
     backend.pollEvents(*this);
     // Input queued by handlers of this frame's input waits for the next frame.
-    std::deque<QueuedInput> events;
+    std::vector<QueuedInput> events;
     events.swap(queued_);
     for (const QueuedInput& e : events) {
         const bool onScreen = e.x >= 0 && e.x < deviceSize.width && e.y >= 0 && e.y < deviceSize.height;

@@ -7,11 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/display/display.h"
@@ -95,7 +95,7 @@ private:
         float x, y;
         int touchId;
     };
-    std::deque<QueuedInput> queued_;
+    std::vector<QueuedInput> queued_;
     std::set<int> touchesDown_;  // touches that began on screen and have not ended
     std::uint64_t frameCount_ = 0;
     OwnerId lastOwner_ = 0;

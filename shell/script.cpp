@@ -183,13 +183,15 @@ std::string stateJson(const Game& game) {
     const auto track = game.sound.trackPlaying();
     state["music"] = {{"playlist", listJson(game.sound.currentSongList())},
                       {"track", track ? json(*track) : json(nullptr)}};
-    json channels = json::array();
-    for (const auto& channel : game.engine.audio.channels())
-        channels.push_back({{"number", channel.number},
-                            {"playing", channel.playing},
-                            {"volume", channel.volume},
-                            {"sound", channel.sound}});
-    state["channels"] = std::move(channels);
+    // Built key by key: a brace-listed object copies each of its values, once a line of a long script.
+    json& channels = state["channels"] = json::array();
+    for (const auto& channel : game.engine.audio.channels()) {
+        json& entry = channels.emplace_back(json::object());
+        entry["number"] = channel.number;
+        entry["playing"] = channel.playing;
+        entry["volume"] = channel.volume;
+        entry["sound"] = channel.sound;
+    }
     state["time"] = game.engine.now();
     const auto text = game.hud.shownText();
     state["text"] = text ? json(*text) : json(nullptr);

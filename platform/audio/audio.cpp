@@ -157,7 +157,7 @@ void Audio::update(double nowMs) {
         if (valid(n) && at(n).playing) finish(n, true);
     }
     for (int n = 1; n <= channelCount; ++n) {
-        Channel& c = at(n);
+        Channel& c = channels_[static_cast<std::size_t>(n)];
         if (!c.fading) continue;
         double p = c.fadeTime <= 0 ? 1 : std::clamp((now_ - c.fadeStart) / c.fadeTime, 0.0, 1.0);
         if (now_ + 1e-6 >= c.fadeStart + c.fadeTime) p = 1;

@@ -1,5 +1,8 @@
 #include "platform/headless/headless.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace platform {
 
 SoundId SimulatedAudioDevice::load(const std::string& file, bool) {
@@ -30,40 +33,52 @@ SimulatedAudioDevice::Playing& SimulatedAudioDevice::slot(int channel) {
 void SimulatedAudioDevice::start(int channel, SoundId sound, int loops, double nowMs) {
     Playing& p = slot(channel);
     p.sound = sound;
-    p.startedAt = nowMs;
     p.pausedAt = -1;
     p.loops = loops;
     p.active = true;
+    // Its length as it is now; a loop for ever has no end.
+    p.endsAt = loops < 0 ? std::numeric_limits<double>::infinity() : nowMs + lengthMs(sound) * (loops + 1);
+    soonestEnd_.reset();
 }
 
-void SimulatedAudioDevice::stop(int channel) { slot(channel).active = false; }
+void SimulatedAudioDevice::stop(int channel) {
+    slot(channel).active = false;
+    soonestEnd_.reset();
+}
 
 void SimulatedAudioDevice::pause(int channel, double nowMs) {
     Playing& p = slot(channel);
     if (p.active && p.pausedAt < 0) p.pausedAt = nowMs;
+    soonestEnd_.reset();
 }
 
 void SimulatedAudioDevice::resume(int channel, double nowMs) {
     Playing& p = slot(channel);
     if (p.active && p.pausedAt >= 0) {
-        p.startedAt += nowMs - p.pausedAt;
+        p.endsAt += nowMs - p.pausedAt;
         p.pausedAt = -1;
     }
+    soonestEnd_.reset();
 }
 
 void SimulatedAudioDevice::setVolume(int channel, float volume) { slot(channel).volume = volume; }
 
+// Asked every frame: until the soonest end nothing is looked at.
 std::vector<int> SimulatedAudioDevice::finishedChannels(double nowMs) {
     std::vector<int> done;
+    if (soonestEnd_ && nowMs + 1e-6 < *soonestEnd_) return done;
+    double soonest = std::numeric_limits<double>::infinity();
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
         Playing& p = channels_[channel];
-        if (!p.active || p.pausedAt >= 0 || p.loops < 0) continue;
-        double end = p.startedAt + lengthMs(p.sound) * (p.loops + 1);
-        if (nowMs + 1e-6 >= end) {
+        if (!p.active || p.pausedAt >= 0) continue;
+        if (nowMs + 1e-6 >= p.endsAt) {
             p.active = false;
             done.push_back(static_cast<int>(channel));
+        } else {
+            soonest = std::min(soonest, p.endsAt);
         }
     }
+    soonestEnd_ = soonest;
     return done;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace platform {
 class SimulatedAudioDevice : public AudioDevice {
 public:
     double defaultLengthMs = 1000;
-    std::map<std::string, double> lengths;  // by file name, set by tests
+    std::map<std::string, double> lengths;  // by file name, set by tests; read as a sound starts
     std::filesystem::path assetsDir;        // where a sound without a length given is looked up, once
 
     SoundId load(const std::string& file, bool stream) override;
@@ -35,7 +36,7 @@ public:
 private:
     struct Playing {
         SoundId sound = 0;
-        double startedAt = 0, pausedAt = -1;
+        double endsAt = 0, pausedAt = -1;
         int loops = 0;
         float volume = 1;
         bool active = false;
@@ -45,6 +46,7 @@ private:
     Playing& slot(int channel);
     std::vector<Playing> channels_;  // by channel number
     Playing noChannel_;
+    std::optional<double> soonestEnd_;  // of the sounds playing, known since the last change
 };
 
 class HeadlessBackend : public Backend {

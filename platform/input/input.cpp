@@ -25,11 +25,16 @@ struct HitSearch {
         Affine transform = parentTransform * o.localTransform();
         if (std::fabs(transform.a * transform.d - transform.b * transform.c) < 1e-12f)
             return false;  // scaled to 0
-        Point local = transform.inverse().apply(point);
-        if (!o.maskShows(local)) return false;  // the mask clips the object and everything in it
+        // The touch in the object's own space, wanted by a mask and by a shape that takes touches.
+        const auto* group = dynamic_cast<const Group*>(&o);
+        Point local{};
+        if (o.mask || (!group && accepts)) {
+            local = transform.inverse().apply(point);
+            if (!o.maskShows(local)) return false;  // the mask clips the object and everything in it
+        }
 
         bool hit = false;
-        if (const auto* group = dynamic_cast<const Group*>(&o)) {
+        if (group) {
             if (shown || childOpen) {
                 const auto& children = group->children();
                 for (auto it = children.rbegin(); it != children.rend(); ++it) {
