@@ -45,6 +45,12 @@ TEST_F(ImageSizeTest, TheLibraryResolvesUnderItsAssetsFolder) {
     EXPECT_FLOAT_EQ(library.imageSize("images/x.png")->height, 4);
     EXPECT_FALSE(library.imageSize("images/y.png"));
     EXPECT_EQ(library.lightMap("images/x.png"), nullptr);  // no pixels here: a mask shows everything
+    // Each folder is read for the names it holds: a folder within one, and a folder that is not there.
+    writePng(dir / "images/close/z.png", 5, 6);
+    ASSERT_TRUE(library.imageSize("images/close/z.png"));
+    EXPECT_FLOAT_EQ(library.imageSize("images/close/z.png")->width, 5);
+    EXPECT_FALSE(library.imageSize("images/close/x.png"));
+    EXPECT_FALSE(library.imageSize("sounds/x.png"));
 }
 
 }  // namespace

@@ -56,5 +56,29 @@ TEST_F(SdlTextMetricsTest, BreaksLinesAtBlanksNewlinesAndBetweenCjkCharacters) {
     EXPECT_EQ(longWord.lines, (std::vector<std::string>{"a", "extraordinarily", "b"}));
 }
 
+// Layouts are kept: one asked again, or asked of the same text at another size, width, face or language, is
+// what a metrics object that never saw the text lays out.
+TEST_F(SdlTextMetricsTest, AKeptLayoutIsTheOneMeasuredAfresh) {
+    const std::string text = "The key lies under the third stone by the creek, 鍵は石の下";
+    struct Ask {
+        const char* font;
+        float size, width;
+        const char* language;
+    };
+    const Ask asks[] = {{"default", 20, 0, "en"},     {"default", 20, 300, "en"}, {"default", 20.4f, 300, "en"},
+                        {"Cochin", 20, 300, "en"},    {"default", 20, 300, "ja"}, {"default", 20, 300, "en"},
+                        {"default", 20.4f, 300, "en"}};
+    for (const Ask& ask : asks) {
+        metrics.setLanguage(ask.language);
+        const TextLayout kept = metrics.layout(text, ask.font, ask.size, ask.width);
+        SdlTextMetrics fresh;
+        fresh.setLanguage(ask.language);
+        const TextLayout measured = fresh.layout(text, ask.font, ask.size, ask.width);
+        EXPECT_EQ(kept.lines, measured.lines) << ask.font << " " << ask.size << " " << ask.width;
+        EXPECT_EQ(kept.width, measured.width) << ask.font << " " << ask.size << " " << ask.width;
+        EXPECT_EQ(kept.height, measured.height) << ask.font << " " << ask.size << " " << ask.width;
+    }
+}
+
 }  // namespace
 }  // namespace platform
