@@ -1,13 +1,14 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
 #include <system_error>
+
+#include "platform/sdl/loaded_library.h"
 
 namespace platform {
 
@@ -16,36 +17,41 @@ namespace {
 constexpr int mixerChannels = Audio::channelCount;
 
 // SDL_mixer is loaded when the sound card is opened, on that thread, not with the game: with the decoders
-// it brings it is fourteen libraries more, which would otherwise be loaded before the game starts.
-#define CREEK_MIXER_FUNCTIONS(F)                                                                          \
-    F(Mix_Init) F(Mix_Quit) F(Mix_OpenAudio) F(Mix_CloseAudio) F(Mix_QuerySpec) F(Mix_AllocateChannels) \
-    F(Mix_ChannelFinished) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) F(Mix_PlayChannelTimed) F(Mix_HaltChannel)  \
-    F(Mix_Pause) F(Mix_Resume) F(Mix_Paused) F(Mix_Volume)
-
+// it brings it is fourteen libraries more.
 struct MixerLibrary {
-    void* handle = nullptr;
-#define CREEK_MIXER_POINTER(name) decltype(&::name) name = nullptr;
-    CREEK_MIXER_FUNCTIONS(CREEK_MIXER_POINTER)
-#undef CREEK_MIXER_POINTER
+    decltype(&::Mix_Init) Mix_Init = nullptr;
+    decltype(&::Mix_Quit) Mix_Quit = nullptr;
+    decltype(&::Mix_OpenAudio) Mix_OpenAudio = nullptr;
+    decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
+    decltype(&::Mix_QuerySpec) Mix_QuerySpec = nullptr;
+    decltype(&::Mix_AllocateChannels) Mix_AllocateChannels = nullptr;
+    decltype(&::Mix_ChannelFinished) Mix_ChannelFinished = nullptr;
+    decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW = nullptr;
+    decltype(&::Mix_FreeChunk) Mix_FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannelTimed) Mix_PlayChannelTimed = nullptr;
+    decltype(&::Mix_HaltChannel) Mix_HaltChannel = nullptr;
+    decltype(&::Mix_Pause) Mix_Pause = nullptr;
+    decltype(&::Mix_Resume) Mix_Resume = nullptr;
+    decltype(&::Mix_Paused) Mix_Paused = nullptr;
+    decltype(&::Mix_Volume) Mix_Volume = nullptr;
 };
 
 // Loaded once, from any thread; null when the library or one of its functions is missing.
 const MixerLibrary* loadMixer() {
-    static const MixerLibrary* loaded = [] () -> const MixerLibrary* {
-        static MixerLibrary library;
-        library.handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library.handle) {
-            SDL_Log("no SDL_mixer, sounds play silently: %s", dlerror());
-            return nullptr;
-        }
-        bool complete = true;
-#define CREEK_MIXER_LOAD(name)                                                                 \
-    library.name = reinterpret_cast<decltype(library.name)>(dlsym(library.handle, #name)); \
-    complete = complete && library.name;
-        CREEK_MIXER_FUNCTIONS(CREEK_MIXER_LOAD)
-#undef CREEK_MIXER_LOAD
-        if (!complete) SDL_Log("SDL_mixer lacks functions the game uses, sounds play silently");
-        return complete ? &library : nullptr;
+    static const MixerLibrary* loaded = []() -> const MixerLibrary* {
+        static MixerLibrary m;
+        const bool complete = loadLibraryFunctions(
+            "libSDL2_mixer-2.0.so.0",
+            {CREEK_LIBRARY_FUNCTION(m, Mix_Init), CREEK_LIBRARY_FUNCTION(m, Mix_Quit),
+             CREEK_LIBRARY_FUNCTION(m, Mix_OpenAudio), CREEK_LIBRARY_FUNCTION(m, Mix_CloseAudio),
+             CREEK_LIBRARY_FUNCTION(m, Mix_QuerySpec), CREEK_LIBRARY_FUNCTION(m, Mix_AllocateChannels),
+             CREEK_LIBRARY_FUNCTION(m, Mix_ChannelFinished), CREEK_LIBRARY_FUNCTION(m, Mix_LoadWAV_RW),
+             CREEK_LIBRARY_FUNCTION(m, Mix_FreeChunk), CREEK_LIBRARY_FUNCTION(m, Mix_PlayChannelTimed),
+             CREEK_LIBRARY_FUNCTION(m, Mix_HaltChannel), CREEK_LIBRARY_FUNCTION(m, Mix_Pause),
+             CREEK_LIBRARY_FUNCTION(m, Mix_Resume), CREEK_LIBRARY_FUNCTION(m, Mix_Paused),
+             CREEK_LIBRARY_FUNCTION(m, Mix_Volume)},
+            "sounds play silently");
+        return complete ? &m : nullptr;
     }();
     return loaded;
 }

@@ -71,9 +71,12 @@ SDL_FRect fitRect(Size output, Size picture) {
 
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : options_(std::move(options)), images_(options_.assetsDir), audio_(options_.assetsDir, false) {
-    // The OpenGL driver and SDL_mixer load while SDL starts its video; the sound card opens once that is done.
-    std::jthread driverLoading;
-    if (opensOnX11() && rendersWithOpenGl()) driverLoading = std::jthread(preloadOpenGlDriver);
+    // The OpenGL driver, SDL_image and SDL_mixer load while SDL starts its video; the sound card opens once
+    // that is done.
+    std::jthread libraryLoading([openGlDriver = opensOnX11() && rendersWithOpenGl()] {
+        if (openGlDriver) preloadOpenGlDriver();
+        imageCodecs();
+    });
     std::jthread mixerLoading;
     if (options_.audio) mixerLoading = std::jthread([] { SdlAudioDevice::loadLibrary(); });
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

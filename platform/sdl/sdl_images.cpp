@@ -1,17 +1,32 @@
 #include "platform/sdl/sdl_images.h"
 
-#include <SDL_image.h>
-
 #include <system_error>
 
+#include "platform/sdl/loaded_library.h"
+
 namespace platform {
+
+const ImageCodecs* imageCodecs() {
+    static const ImageCodecs* loaded = []() -> const ImageCodecs* {
+        static ImageCodecs codecs;
+        const bool complete = loadLibraryFunctions("libSDL2_image-2.0.so.0",
+                                                   {CREEK_LIBRARY_FUNCTION(codecs, IMG_Init),
+                                                    CREEK_LIBRARY_FUNCTION(codecs, IMG_Load),
+                                                    CREEK_LIBRARY_FUNCTION(codecs, IMG_SavePNG)},
+                                                   "pictures show their placeholders");
+        return complete ? &codecs : nullptr;
+    }();
+    return loaded;
+}
 
 namespace {
 
 SurfacePtr loadRgba(const std::filesystem::path& path, bool* opaque = nullptr) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    SurfacePtr raw(IMG_Load(path.string().c_str()));
+    const ImageCodecs* codecs = imageCodecs();
+    if (!codecs) return nullptr;
+    SurfacePtr raw(codecs->IMG_Load(path.string().c_str()));
     if (!raw) {
         SDL_Log("cannot decode %s: %s", path.string().c_str(), IMG_GetError());
         return nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,16 @@
 #include "platform/display/services.h"
 
 namespace platform {
+
+// SDL_image, loaded at its first use or ahead of it from a thread at start, not with the game: with its
+// decoders it is nine libraries more. Null where it is missing: no picture is then decoded (each shows its
+// placeholder) and no screenshot is written.
+struct ImageCodecs {
+    decltype(&::IMG_Init) IMG_Init = nullptr;
+    decltype(&::IMG_Load) IMG_Load = nullptr;
+    decltype(&::IMG_SavePNG) IMG_SavePNG = nullptr;
+};
+const ImageCodecs* imageCodecs();
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }

@@ -28,7 +28,9 @@ const std::string labelFont = "DejaVu Sans";
 
 void startImageDecoders() {
     static std::once_flag decoders;
-    std::call_once(decoders, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(decoders, [] {
+        if (const ImageCodecs* codecs = imageCodecs()) codecs->IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    });
 }
 
 bool isEmpty(const Bounds& b) { return !(b.xMin < b.xMax && b.yMin < b.yMax); }
@@ -390,7 +392,8 @@ bool SdlRenderer::saveFrame(const std::filesystem::path& file) {
     if (!pixels) return false;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+    const ImageCodecs* codecs = imageCodecs();
+    if (!codecs || codecs->IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
         SDL_Log("cannot write %s: %s", file.string().c_str(), IMG_GetError());
         return false;
     }
