@@ -407,35 +407,82 @@ void SdlBackend::present(Group& root) {
     if (drawsStraightIntoWindow()) {
         if (auto drawn = renderer_->renderToWindow(root, deviceSize_, t, windowLost)) {
             SDL_RenderFlush(sdlRenderer_);
-            // OpenGL counts rows from the bottom.
-            copySubBuffer_(currentDisplay_(), currentDrawable_(), drawn->x,
-                           static_cast<int>(deviceSize_.height) - drawn->y - drawn->h, drawn->w, drawn->h);
+            showPartOfBackBuffer(*drawn, static_cast<int>(deviceSize_.height));
         }
+        windowHoldsFrame_ = false;
+        outputShown_ = {0, 0};
         renderer_->prepareForEffects();
         return;
     }
     SDL_Texture* frame = renderer_->renderFrame(root, deviceSize_, t);
+    const auto changed = renderer_->takeFrameChange();
     SDL_SetRenderTarget(sdlRenderer_, nullptr);
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
     const SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, deviceSize_);
+    // Where the back buffer keeps its picture, a window smaller than the picture is copied again only where
+    // the frame changed, and only that part is shown. Until the window has kept one size for a frame, frames
+    // are swapped in whole: the window may have another size by now than the one its buffer was made for.
+    const bool sizeKept = ow == outputShown_.x && oh == outputShown_.y;
+    outputShown_ = {ow, oh};
+    const bool showsParts = copySubBuffer_ && frame && sizeKept;
+    std::optional<SDL_Rect> part;
+    if (showsParts && !windowLost && windowHoldsFrame_) {
+        if (!changed) {
+            renderer_->prepareForEffects();
+            return;
+        }
+        part = windowAreaShowing(*changed, fit, deviceSize_, ow, oh);
+    } else if (showsParts) {
+        part = SDL_Rect{0, 0, ow, oh};
+    }
     // Each pass over the window costs its every pixel: the bars are cleared only when there are bars, and a
     // picture shown at its own size is copied pixel for pixel rather than filtered.
     const bool bars =
         !frame || fit.x > 0 || fit.y > 0 || fit.w < static_cast<float>(ow) || fit.h < static_cast<float>(oh);
-    if (bars) {
-        SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-        SDL_RenderClear(sdlRenderer_);
-    }
-    if (frame) {
+    const bool whole = !part || (part->w == ow && part->h == oh);
+    const auto copyFrame = [&] {
+        if (bars && whole) {
+            SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+            SDL_RenderClear(sdlRenderer_);
+        }
+        if (!frame) return;
         const bool ownSize = fit.w == deviceSize_.width && fit.h == deviceSize_.height &&
                              fit.x == std::floor(fit.x) && fit.y == std::floor(fit.y);
         SDL_SetTextureScaleMode(frame, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        if (!whole) SDL_RenderSetClipRect(sdlRenderer_, &*part);
         SDL_RenderCopyF(sdlRenderer_, frame, nullptr, &fit);
+        if (!whole) SDL_RenderSetClipRect(sdlRenderer_, nullptr);
+    };
+    copyFrame();
+    if (part) {
+        SDL_RenderFlush(sdlRenderer_);
+        showPartOfBackBuffer(*part, oh);
+    } else {
+        SDL_RenderPresent(sdlRenderer_);  // which leaves the back buffer undefined
     }
-    SDL_RenderPresent(sdlRenderer_);
+    windowHoldsFrame_ = part.has_value();
     renderer_->prepareForEffects();
+}
+
+void SdlBackend::showPartOfBackBuffer(const SDL_Rect& part, int outputHeight) {
+    // OpenGL counts rows from the bottom.
+    copySubBuffer_(currentDisplay_(), currentDrawable_(), part.x, outputHeight - part.y - part.h, part.w, part.h);
+}
+
+SDL_Rect windowAreaShowing(const SDL_Rect& part, const SDL_FRect& fit, Size picture, int outputWidth,
+                           int outputHeight) {
+    // A window pixel blends the two picture pixels nearest its centre on either axis: the part grows by one
+    // picture pixel on each side before it is scaled, and then out to whole window pixels.
+    const float sx = fit.w / picture.width, sy = fit.h / picture.height;
+    const int x0 = std::max(0, static_cast<int>(std::floor(fit.x + static_cast<float>(part.x - 1) * sx)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(fit.y + static_cast<float>(part.y - 1) * sy)));
+    const int x1 = std::min(outputWidth,
+                            static_cast<int>(std::ceil(fit.x + static_cast<float>(part.x + part.w + 1) * sx)));
+    const int y1 = std::min(outputHeight,
+                            static_cast<int>(std::ceil(fit.y + static_cast<float>(part.y + part.h + 1) * sy)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 bool SdlBackend::screenshot(Group& root, const std::filesystem::path& file) {

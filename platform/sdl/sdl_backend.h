@@ -41,6 +41,10 @@ Size comfortableArea(Size usable);
 Size defaultDeviceSize(Size usable);
 // Where a picture of the given size sits when scaled to fit the output, centred with bars.
 SDL_FRect fitRect(Size output, Size picture);
+// The window pixels, within the output, that show a part of the picture drawn at `fit`: all whose filtered
+// colour reads any of its pixels.
+SDL_Rect windowAreaShowing(const SDL_Rect& part, const SDL_FRect& fit, Size picture, int outputWidth,
+                           int outputHeight);
 
 // The picture's size is beyond the renderer's largest texture.
 struct PictureTooLarge : std::runtime_error {
@@ -115,7 +119,10 @@ class SdlBackend : public Backend {
     double nextFrame_ = 0;
     double lastFrame_ = 0;  // when the last frame began
     bool quit_ = false;
+    void showPartOfBackBuffer(const SDL_Rect& part, int outputHeight);
     bool redrawNeeded_ = true;  // the window lost or changed its picture (expose, resize, fullscreen)
+    bool windowHoldsFrame_ = false;  // the back buffer holds the last frame, scaled, and is shown
+    SDL_Point outputShown_{0, 0};    // the window's size in pixels at the last frame copied into it
     std::uint64_t shownFingerprint_ = 0;
     std::uint64_t framesDrawn_ = 0;
     bool mouseDown_ = false;

@@ -291,7 +291,11 @@ SDL_Texture* SdlRenderer::renderFrame(Group& root, Size deviceSize, double nowMs
     }
     collectDecoded(std::move(decoding));
     if (!frame_) return nullptr;
-    drawKept(root, frame_, framePicture_);
+    if (const auto drawn = drawKept(root, frame_, framePicture_)) {
+        SDL_Rect both = *drawn;
+        if (frameChange_) SDL_UnionRect(&*frameChange_, &*drawn, &both);
+        frameChange_ = both;
+    }
     return frame_;
 }
 

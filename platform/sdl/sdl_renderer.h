@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/display/display.h"
@@ -34,6 +35,9 @@ class SdlRenderer {
 
     // Draws the tree over black into the frame (a target of the device's size, kept) and returns it.
     SDL_Texture* renderFrame(Group& root, Size deviceSize, double nowMs);
+    // The part of the frame drawn again since the last call (all of it once the frame is made anew);
+    // nothing when none was.
+    std::optional<SDL_Rect> takeFrameChange() { return std::exchange(frameChange_, std::nullopt); }
     // Draws the tree straight into the window, whose picture is of the device's size and holds what was
     // drawn there last unless windowLost. Returns the part drawn again; nothing when nothing changed.
     std::optional<SDL_Rect> renderToWindow(Group& root, Size deviceSize, double nowMs, bool windowLost);
@@ -197,6 +201,7 @@ class SdlRenderer {
     SDL_Texture* frame_ = nullptr;
     Size frameSize_;
     KeptPicture framePicture_, windowPicture_;
+    std::optional<SDL_Rect> frameChange_;  // what renderFrame drew since takeFrameChange
     Bounds provisional_;                   // of the picture being drawn
     std::optional<SDL_Rect> pictureClip_;  // the only part of the picture being drawn again
     bool effectLayerDue_ = false;  // the effects' full-screen layer is to be made for a new frame size

@@ -219,6 +219,79 @@ TEST(Window, FramesDrawnIntoTheWindowShowWhatAWholeFrameShows) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
+// In a window smaller than the picture, only the part of the window that shows what changed is copied from
+// the frame again: the window then holds what a whole copy of the frame gives, and the rest is left as it
+// was (a mark put into the window's picture far from the change stays).
+TEST(Window, ASmallerWindowIsCopiedAgainOnlyWhereThePictureChanged) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto owned = openWindow(Size{240, 160});
+    SdlBackend& backend = *owned;
+    const auto present = [&](Group& root) {
+        ignoringLibraryLeaks([&] {
+            backend.present(root);
+            return 0;
+        });
+    };
+    Display display(backend.images(), backend.textMetrics());
+    auto root = Group::create();
+    present(*root);
+    if (!backend.drawsStraightIntoWindow()) GTEST_SKIP() << "the back buffer is not kept here";
+    ignoringLibraryLeaks([&] {
+        SDL_SetWindowSize(backend.window(), 180, 120);
+        for (int i = 0; i < 20; ++i) SDL_PumpEvents();
+        return 0;
+    });
+    SDL_Renderer* r = backend.renderer().sdl();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    ASSERT_EQ(ow, 180);
+    ASSERT_EQ(oh, 120);
+    // The first frame at the new size is swapped in; from the next on the window keeps the frame.
+    auto a = display.newRect(root.get(), 80, 60, 60, 40);
+    a->tint = {1, 0, 0, 1};
+    present(*root);
+    auto dot = display.newCircle(root.get(), 40, 40, 10);
+    present(*root);
+    const auto shownPixels = [&] {
+        SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_SetRenderTarget(r, nullptr);
+        EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
+        return shown;
+    };
+    const auto pixel = [](const SurfacePtr& s, int x, int y) {
+        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+        return std::vector<Uint8>(p, p + 3);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a circle moved", [&] { dot->x = 60; }},
+        {"a rect tinted", [&] { a->tint = {0, 1, 0, 1}; }},
+        {"a rect moved by part of a window pixel", [&] { a->x = 81; }},
+    };
+    const int markX = ow - 2, markY = oh - 2;  // far from every change
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+        SDL_RenderDrawPoint(r, markX, markY);
+        SDL_RenderFlush(r);
+        change();
+        present(*root);
+        const SurfacePtr partly = shownPixels();
+        EXPECT_EQ(pixel(partly, markX, markY), (std::vector<Uint8>{255, 0, 255}));
+        // The whole frame copied into the window as a frame of its own would be.
+        SDL_Texture* frame = backend.renderer().renderFrame(*root, backend.deviceSize(), backend.now());
+        SDL_SetRenderTarget(r, nullptr);
+        const SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, backend.deviceSize());
+        SDL_RenderCopyF(r, frame, nullptr, &fit);
+        const SurfacePtr wholly = shownPixels();
+        int differing = 0;
+        for (int y = 0; y < oh; ++y)
+            for (int x = 0; x < ow; ++x)
+                differing += (x != markX || y != markY) && pixel(partly, x, y) != pixel(wholly, x, y);
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
 // The renderer is made for the first frame, whose pictures are decoded meanwhile: they are drawn in it.
 TEST(Window, TheFirstFrameShowsItsPictures) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
