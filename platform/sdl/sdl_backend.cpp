@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <limits.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -128,6 +130,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     framePending_ = !options_.fullscreen;
     keepFrameOnScreen();
+    findDisplayConnection();
 
     startCounter_ = SDL_GetPerformanceCounter();
 }
@@ -135,14 +138,14 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
 void SdlBackend::keepFrameOnScreen() {
     if (!framePending_) return;
     // A window manager tells the frame's size some frames after the window is shown, or never (none is
-    // then counted): the first answer is acted on, and after a few seconds no more is waited for.
+    // then counted): the first answer is acted on, and after five seconds no more is waited for. Each ask
+    // is a round trip to the display server: every sixth frame is soon enough.
+    if (++framePolls_ > 300) framePending_ = false;
+    if (!framePending_ || framePolls_ % 6 != 1) return;
     int top = 0, left = 0, bottom = 0, right = 0;
     const bool known = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
                        (top > 0 || left > 0 || bottom > 0 || right > 0);
-    if (!known) {
-        if (++framePolls_ > 300) framePending_ = false;
-        return;
-    }
+    if (!known) return;
     framePending_ = false;
     if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
     int x = 0, y = 0, w = 0, h = 0;
@@ -268,12 +271,37 @@ void SdlBackend::advanceClock(double ms) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(deadline - t));
     };
     const double left = nextFrame_ - now();
-    if (left >= 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) {
+    if (left >= 1 && waitForEvents(static_cast<int>(left))) {
         sleepUntil(std::min(lastFrame_ + ms / 2, nextFrame_));
         nextFrame_ = std::min(nextFrame_, now());  // the frames go on from this one
     }
     sleepUntil(nextFrame_);  // what the wait's whole milliseconds left over
     lastFrame_ = now();
+}
+
+// SDL's own wait reads and sorts what the display server sent on the way in and out, on top of the frame's
+// own reading of its events: at rest, that was the greater part of a frame's cost. On X11 the wait is one
+// poll of the server's connection, once nothing waits in SDL's queue or in the X library's.
+void SdlBackend::findDisplayConnection() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    void* x11 = SDL_LoadObject("libX11.so.6");  // SDL's own, already loaded
+    if (!x11) return;
+    auto connectionNumber = reinterpret_cast<int (*)(void*)>(SDL_LoadFunction(x11, "XConnectionNumber"));
+    eventsQueued_ = reinterpret_cast<int (*)(void*, int)>(SDL_LoadFunction(x11, "XEventsQueued"));
+    if (!connectionNumber || !eventsQueued_) return;
+    xDisplay_ = info.info.x11.display;
+    displayFd_ = connectionNumber(xDisplay_);
+}
+
+bool SdlBackend::waitForEvents(int ms) {
+    if (displayFd_ < 0) return SDL_WaitEventTimeout(nullptr, ms) == 1;
+    constexpr int queuedAlready = 0;  // the X library's count of what it has read, asking nothing more
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || eventsQueued_(xDisplay_, queuedAlready) > 0)
+        return true;
+    pollfd connection{displayFd_, POLLIN, 0};
+    return poll(&connection, 1, ms) > 0;
 }
 
 Point SdlBackend::toDevice(float windowX, float windowY) const {

@@ -95,6 +95,9 @@ class SdlBackend : public Backend {
     // reach off the usable area.
     void keepFrameOnScreen();
     void findSubBufferCopy();
+    void findDisplayConnection();
+    // Waits up to `ms` for the display server to send something; true when it did.
+    bool waitForEvents(int ms);
     int fingerId(SDL_FingerID finger, bool release);
 
     SdlBackendOptions options_;
@@ -115,6 +118,10 @@ class SdlBackend : public Backend {
                            int height) = nullptr;
     void* (*currentDisplay_)() = nullptr;
     unsigned long (*currentDrawable_)() = nullptr;
+    // The X display's connection, where the wait between frames listens; -1 elsewhere.
+    int displayFd_ = -1;
+    void* xDisplay_ = nullptr;
+    int (*eventsQueued_)(void* display, int mode) = nullptr;
     std::uint64_t startCounter_ = 0;
     double nextFrame_ = 0;
     double lastFrame_ = 0;  // when the last frame began
