@@ -24,8 +24,8 @@ bool ImageLibrary::listed(const std::filesystem::path& path) {
     if (folder == folders_.end()) {
         std::unordered_set<std::string> names;
         std::error_code error;
-        for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
-             entry.increment(error))
+        for (std::filesystem::directory_iterator entry(path.parent_path(), error), end;
+             !error && entry != end; entry.increment(error))
             names.insert(entry->path().filename().string());
         folder = folders_.emplace(path.parent_path().string(), std::move(names)).first;
     }

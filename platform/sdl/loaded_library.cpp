@@ -5,7 +5,8 @@
 
 namespace platform {
 
-bool loadLibraryFunctions(const char* file, std::initializer_list<LibraryFunction> functions, const char* without) {
+bool loadLibraryFunctions(const char* file, std::initializer_list<LibraryFunction> functions,
+                          const char* without) {
     void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         SDL_Log("no %s, %s: %s", file, without, dlerror());

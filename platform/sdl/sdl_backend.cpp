@@ -483,6 +483,7 @@ void SdlBackend::present(Group& root) {
         SDL_RenderCopyF(sdlRenderer_, frame, nullptr, &fit);
         if (!whole) SDL_RenderSetClipRect(sdlRenderer_, nullptr);
     };
+    if (part && (part->w <= 0 || part->h <= 0)) part.reset();  // an empty part, never expected: a whole frame
     copyFrame();
     if (part) {
         SDL_RenderFlush(sdlRenderer_);
@@ -496,7 +497,8 @@ void SdlBackend::present(Group& root) {
 
 void SdlBackend::showPartOfBackBuffer(const SDL_Rect& part, int outputHeight) {
     // OpenGL counts rows from the bottom.
-    copySubBuffer_(currentDisplay_(), currentDrawable_(), part.x, outputHeight - part.y - part.h, part.w, part.h);
+    copySubBuffer_(currentDisplay_(), currentDrawable_(), part.x, outputHeight - part.y - part.h, part.w,
+                   part.h);
 }
 
 SDL_Rect windowAreaShowing(const SDL_Rect& part, const SDL_FRect& fit, Size picture, int outputWidth,
@@ -506,10 +508,10 @@ SDL_Rect windowAreaShowing(const SDL_Rect& part, const SDL_FRect& fit, Size pict
     const float sx = fit.w / picture.width, sy = fit.h / picture.height;
     const int x0 = std::max(0, static_cast<int>(std::floor(fit.x + static_cast<float>(part.x - 1) * sx)));
     const int y0 = std::max(0, static_cast<int>(std::floor(fit.y + static_cast<float>(part.y - 1) * sy)));
-    const int x1 = std::min(outputWidth,
-                            static_cast<int>(std::ceil(fit.x + static_cast<float>(part.x + part.w + 1) * sx)));
-    const int y1 = std::min(outputHeight,
-                            static_cast<int>(std::ceil(fit.y + static_cast<float>(part.y + part.h + 1) * sy)));
+    const int x1 = std::min(
+        outputWidth, static_cast<int>(std::ceil(fit.x + static_cast<float>(part.x + part.w + 1) * sx)));
+    const int y1 = std::min(
+        outputHeight, static_cast<int>(std::ceil(fit.y + static_cast<float>(part.y + part.h + 1) * sy)));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

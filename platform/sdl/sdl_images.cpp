@@ -9,11 +9,11 @@ namespace platform {
 const ImageCodecs* imageCodecs() {
     static const ImageCodecs* loaded = []() -> const ImageCodecs* {
         static ImageCodecs codecs;
-        const bool complete = loadLibraryFunctions("libSDL2_image-2.0.so.0",
-                                                   {CREEK_LIBRARY_FUNCTION(codecs, IMG_Init),
-                                                    CREEK_LIBRARY_FUNCTION(codecs, IMG_Load),
-                                                    CREEK_LIBRARY_FUNCTION(codecs, IMG_SavePNG)},
-                                                   "pictures show their placeholders");
+        const bool complete = loadLibraryFunctions(
+            "libSDL2_image-2.0.so.0",
+            {CREEK_LIBRARY_FUNCTION(codecs, IMG_Init), CREEK_LIBRARY_FUNCTION(codecs, IMG_Load),
+             CREEK_LIBRARY_FUNCTION(codecs, IMG_SavePNG)},
+            "pictures show their placeholders");
         return complete ? &codecs : nullptr;
     }();
     return loaded;

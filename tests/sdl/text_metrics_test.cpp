@@ -65,8 +65,9 @@ TEST_F(SdlTextMetricsTest, AKeptLayoutIsTheOneMeasuredAfresh) {
         float size, width;
         const char* language;
     };
-    const Ask asks[] = {{"default", 20, 0, "en"},     {"default", 20, 300, "en"}, {"default", 20.4f, 300, "en"},
-                        {"Cochin", 20, 300, "en"},    {"default", 20, 300, "ja"}, {"default", 20, 300, "en"},
+    const Ask asks[] = {{"default", 20, 0, "en"},      {"default", 20, 300, "en"},
+                        {"default", 20.4f, 300, "en"}, {"Cochin", 20, 300, "en"},
+                        {"default", 20, 300, "ja"},    {"default", 20, 300, "en"},
                         {"default", 20.4f, 300, "en"}};
     for (const Ask& ask : asks) {
         metrics.setLanguage(ask.language);

@@ -264,7 +264,10 @@ TEST(Window, ASmallerWindowIsCopiedAgainOnlyWhereThePictureChanged) {
     };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"a circle moved", [&] { dot->x = 60; }},
-        {"a rect tinted", [&] { a->tint = {0, 1, 0, 1}; }},
+        {"a rect tinted",
+         [&] {
+             a->tint = {0, 1, 0, 1};
+         }},
         {"a rect moved by part of a window pixel", [&] { a->x = 81; }},
     };
     const int markX = ow - 2, markY = oh - 2;  // far from every change
