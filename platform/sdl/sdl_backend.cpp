@@ -167,10 +167,12 @@ void SdlBackend::keepFrameOnScreen() {
 
 void SdlBackend::openRenderer(const Group* firstFrame) {
     // Making the renderer is the longest part of the start: the first frame's pictures are decoded
-    // meanwhile.
+    // meanwhile, and the face of the labels of those that are missing is opened.
     auto decoding = firstFrame ? SdlRenderer::decodeBeforeStart(*firstFrame, images_) : nullptr;
+    std::jthread labelFace([this] { SdlRenderer::openLabelFace(text_); });
     sdlRenderer_ = SDL_CreateRenderer(
         window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    labelFace.join();
     if (!sdlRenderer_)
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
@@ -271,11 +273,11 @@ void SdlBackend::advanceClock(double ms) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(deadline - t));
     };
     const double left = nextFrame_ - now();
-    if (left >= 1 && waitForEvents(static_cast<int>(left))) {
+    if (left > 0 && waitForEvents(left)) {
         sleepUntil(std::min(lastFrame_ + ms / 2, nextFrame_));
         nextFrame_ = std::min(nextFrame_, now());  // the frames go on from this one
     }
-    sleepUntil(nextFrame_);  // what the wait's whole milliseconds left over
+    sleepUntil(nextFrame_);  // what is left of the wait (SDL counts it in whole milliseconds)
     lastFrame_ = now();
 }
 
@@ -295,13 +297,16 @@ void SdlBackend::findDisplayConnection() {
     displayFd_ = connectionNumber(xDisplay_);
 }
 
-bool SdlBackend::waitForEvents(int ms) {
-    if (displayFd_ < 0) return SDL_WaitEventTimeout(nullptr, ms) == 1;
+bool SdlBackend::waitForEvents(double ms) {
+    if (displayFd_ < 0) return ms >= 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1;
     constexpr int queuedAlready = 0;  // the X library's count of what it has read, asking nothing more
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || eventsQueued_(xDisplay_, queuedAlready) > 0)
         return true;
+    // To the deadline itself, so that a frame at rest wakes once.
     pollfd connection{displayFd_, POLLIN, 0};
-    return poll(&connection, 1, ms) > 0;
+    const auto wait = static_cast<long long>(ms * 1e6);
+    const timespec until{static_cast<time_t>(wait / 1000000000), static_cast<long>(wait % 1000000000)};
+    return ppoll(&connection, 1, &until, nullptr) > 0;
 }
 
 Point SdlBackend::toDevice(float windowX, float windowY) const {

@@ -97,7 +97,7 @@ class SdlBackend : public Backend {
     void findSubBufferCopy();
     void findDisplayConnection();
     // Waits up to `ms` for the display server to send something; true when it did.
-    bool waitForEvents(int ms);
+    bool waitForEvents(double ms);
     int fingerId(SDL_FingerID finger, bool release);
 
     SdlBackendOptions options_;

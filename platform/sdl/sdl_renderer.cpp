@@ -1281,6 +1281,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::maskTexture(const std::string& fi
     return it->second.texture ? &it->second : nullptr;  // none: a missing mask shows everything
 }
 
+void SdlRenderer::openLabelFace(SdlTextMetrics& text) { text.layout("a", labelFont, labelPixelSize, 0); }
+
 const SdlRenderer::CachedTexture* SdlRenderer::labelTexture(const std::string& label) {
     auto it = labels_.find(label);
     if (it == labels_.end()) {

@@ -85,6 +85,9 @@ class SdlRenderer {
     // Starts decoding every picture the tree will draw, before any renderer exists (the first frame's,
     // while the renderer is being made); null when it has none.
     static std::unique_ptr<Decoding> decodeBeforeStart(const Group& root, ImageLibrary& images);
+    // Finds and opens the face that labels placeholders, at its size (a few milliseconds the first time):
+    // on a thread while the renderer is made, which uses no text meanwhile.
+    static void openLabelFace(SdlTextMetrics& text);
     // Waits for the decoding and makes the textures of its pictures.
     void collectDecoded(std::unique_ptr<Decoding> decoding);
 
