@@ -32,6 +32,23 @@ std::unique_ptr<SdlBackend> openWindow(std::optional<Size> size,
     });
 }
 
+// A frame presented, SDL's lifetime allocations on the way not counted as leaks.
+void presentFrame(SdlBackend& backend, Group& root) {
+    ignoringLibraryLeaks([&] {
+        backend.present(root);
+        return 0;
+    });
+}
+
+// What the window's back buffer holds, as RGBA.
+SurfacePtr windowPicture(SdlBackend& backend, int width, int height) {
+    SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Renderer* r = backend.renderer().sdl();
+    SDL_SetRenderTarget(r, nullptr);
+    EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
+    return shown;
+}
+
 TEST(DeviceSize, IsTheLargestThreeByTwoOrWiderSizeThatFits) {
     const std::pair<Size, Size> cases[] = {
         {{1920, 1200}, {1920, 1200}},  // 16:10 is wider than 3:2: all of it
@@ -135,7 +152,7 @@ TEST(Window, DrawsOnlyWhenThePictureChanges) {
     a->tint = {1, 0, 0, 1};
     auto b = display.newRect(group.get(), 20, 0, 80, 60);
     b->tint = {0, 0, 1, 1};
-    const auto present = [&] { ignoringLibraryLeaks([&] { backend.present(*root); return 0; }); };
+    const auto present = [&] { presentFrame(backend, *root); };
     present();
     present();
     EXPECT_EQ(backend.framesDrawn(), 1u);
@@ -166,15 +183,9 @@ TEST(Window, FramesDrawnIntoTheWindowShowWhatAWholeFrameShows) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     auto owned = openWindow(Size{240, 160});
     SdlBackend& backend = *owned;
-    const auto present = [&](Group& root) {
-        ignoringLibraryLeaks([&] {
-            backend.present(root);
-            return 0;
-        });
-    };
     Display display(backend.images(), backend.textMetrics());
     auto root = Group::create();
-    present(*root);  // the renderer is made with the first frame
+    presentFrame(backend, *root);  // the renderer is made with the first frame
     if (!backend.drawsStraightIntoWindow()) GTEST_SKIP() << "frames go through a texture here";
     auto group = display.newGroup(root.get());
     group->x = 120, group->y = 80;
@@ -197,11 +208,8 @@ TEST(Window, FramesDrawnIntoTheWindowShowWhatAWholeFrameShows) {
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         change();
-        present(*root);
-        SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, 240, 160, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_Renderer* r = backend.renderer().sdl();
-        SDL_SetRenderTarget(r, nullptr);
-        ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
+        presentFrame(backend, *root);
+        const SurfacePtr shown = windowPicture(backend, 240, 160);
         SurfacePtr whole = ignoringLibraryLeaks([&] {
             OffscreenRenderer fresh(backend.images(), backend.deviceSize(), &backend.text());
             return fresh.render(*root);
@@ -226,15 +234,9 @@ TEST(Window, ASmallerWindowIsCopiedAgainOnlyWhereThePictureChanged) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     auto owned = openWindow(Size{240, 160});
     SdlBackend& backend = *owned;
-    const auto present = [&](Group& root) {
-        ignoringLibraryLeaks([&] {
-            backend.present(root);
-            return 0;
-        });
-    };
     Display display(backend.images(), backend.textMetrics());
     auto root = Group::create();
-    present(*root);
+    presentFrame(backend, *root);
     if (!backend.drawsStraightIntoWindow()) GTEST_SKIP() << "the back buffer is not kept here";
     ignoringLibraryLeaks([&] {
         SDL_SetWindowSize(backend.window(), 180, 120);
@@ -249,15 +251,9 @@ TEST(Window, ASmallerWindowIsCopiedAgainOnlyWhereThePictureChanged) {
     // The first frame at the new size is swapped in; from the next on the window keeps the frame.
     auto a = display.newRect(root.get(), 80, 60, 60, 40);
     a->tint = {1, 0, 0, 1};
-    present(*root);
+    presentFrame(backend, *root);
     auto dot = display.newCircle(root.get(), 40, 40, 10);
-    present(*root);
-    const auto shownPixels = [&] {
-        SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_SetRenderTarget(r, nullptr);
-        EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch), 0);
-        return shown;
-    };
+    presentFrame(backend, *root);
     const auto pixel = [](const SurfacePtr& s, int x, int y) {
         const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
         return std::vector<Uint8>(p, p + 3);
@@ -277,15 +273,15 @@ TEST(Window, ASmallerWindowIsCopiedAgainOnlyWhereThePictureChanged) {
         SDL_RenderDrawPoint(r, markX, markY);
         SDL_RenderFlush(r);
         change();
-        present(*root);
-        const SurfacePtr partly = shownPixels();
+        presentFrame(backend, *root);
+        const SurfacePtr partly = windowPicture(backend, ow, oh);
         EXPECT_EQ(pixel(partly, markX, markY), (std::vector<Uint8>{255, 0, 255}));
         // The whole frame copied into the window as a frame of its own would be.
         SDL_Texture* frame = backend.renderer().renderFrame(*root, backend.deviceSize(), backend.now());
         SDL_SetRenderTarget(r, nullptr);
         const SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, backend.deviceSize());
         SDL_RenderCopyF(r, frame, nullptr, &fit);
-        const SurfacePtr wholly = shownPixels();
+        const SurfacePtr wholly = windowPicture(backend, ow, oh);
         int differing = 0;
         for (int y = 0; y < oh; ++y)
             for (int x = 0; x < ow; ++x)
