@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -139,9 +140,9 @@ void SdlBackend::keepFrameOnScreen() {
     if (!framePending_) return;
     // A window manager tells the frame's size some frames after the window is shown, or never (none is
     // then counted): the first answer is acted on, and after five seconds no more is waited for. Each ask
-    // is a round trip to the display server: every sixth frame is soon enough.
+    // is a round trip to the display server: it is asked at the 1st, 2nd, 4th, 8th... frame.
     if (++framePolls_ > 300) framePending_ = false;
-    if (!framePending_ || framePolls_ % 6 != 1) return;
+    if (!framePending_ || !std::has_single_bit(static_cast<unsigned>(framePolls_))) return;
     int top = 0, left = 0, bottom = 0, right = 0;
     const bool known = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
                        (top > 0 || left > 0 || bottom > 0 || right > 0);
@@ -292,21 +293,27 @@ void SdlBackend::findDisplayConnection() {
     if (!x11) return;
     auto connectionNumber = reinterpret_cast<int (*)(void*)>(SDL_LoadFunction(x11, "XConnectionNumber"));
     eventsQueued_ = reinterpret_cast<int (*)(void*, int)>(SDL_LoadFunction(x11, "XEventsQueued"));
-    if (!connectionNumber || !eventsQueued_) return;
+    flush_ = reinterpret_cast<int (*)(void*)>(SDL_LoadFunction(x11, "XFlush"));
+    if (!connectionNumber || !eventsQueued_ || !flush_) return;
     xDisplay_ = info.info.x11.display;
     displayFd_ = connectionNumber(xDisplay_);
 }
 
 bool SdlBackend::waitForEvents(double ms) {
     if (displayFd_ < 0) return ms >= 1 && SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1;
+    return eventsWaiting(ms);
+}
+
+bool SdlBackend::eventsWaiting(double ms) {
     constexpr int queuedAlready = 0;  // the X library's count of what it has read, asking nothing more
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || eventsQueued_(xDisplay_, queuedAlready) > 0)
         return true;
-    // To the deadline itself, so that a frame at rest wakes once.
+    // To the deadline itself, so that a frame at rest wakes once. A signal counts as something: SDL makes
+    // its quit event of it when it next reads its events.
     pollfd connection{displayFd_, POLLIN, 0};
     const auto wait = static_cast<long long>(ms * 1e6);
     const timespec until{static_cast<time_t>(wait / 1000000000), static_cast<long>(wait % 1000000000)};
-    return ppoll(&connection, 1, &until, nullptr) > 0;
+    return ppoll(&connection, 1, &until, nullptr) != 0;
 }
 
 Point SdlBackend::toDevice(float windowX, float windowY) const {
@@ -341,6 +348,13 @@ int SdlBackend::fingerId(SDL_FingerID finger, bool release) {
 
 void SdlBackend::pollEvents(Engine& engine) {
     keepFrameOnScreen();
+    // On X11, while the server sends nothing, SDL reads its events every sixth frame, for what comes by other
+    // ways (signals, the session bus of input methods); the frame's requests are sent all the same.
+    if (displayFd_ >= 0 && ++framesUnread_ < 6 && !eventsWaiting(0)) {
+        flush_(xDisplay_);
+        return;
+    }
+    framesUnread_ = 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

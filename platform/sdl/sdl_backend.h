@@ -98,6 +98,8 @@ class SdlBackend : public Backend {
     void findDisplayConnection();
     // Waits up to `ms` for the display server to send something; true when it did.
     bool waitForEvents(double ms);
+    // On X11: whether anything waits to be read, after waiting up to `ms` for it.
+    bool eventsWaiting(double ms);
     int fingerId(SDL_FingerID finger, bool release);
 
     SdlBackendOptions options_;
@@ -122,6 +124,8 @@ class SdlBackend : public Backend {
     int displayFd_ = -1;
     void* xDisplay_ = nullptr;
     int (*eventsQueued_)(void* display, int mode) = nullptr;
+    int (*flush_)(void* display) = nullptr;
+    int framesUnread_ = 0;  // frames since SDL last read its events
     std::uint64_t startCounter_ = 0;
     double nextFrame_ = 0;
     double lastFrame_ = 0;  // when the last frame began
