@@ -8,6 +8,9 @@ build="$(realpath -m "${1:-$root/build}")"
 . "$root/scripts/configure.sh"
 creek_configure "$build" "$@"
 cmake --build "$build" -j8
+# No session bus for the tests: without one, SDL's video start forks to start one, and a fork beside the
+# game's loading threads can hang the sanitizer build's child in its allocator.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 # Window tests need a display: without one, a virtual one.
 run=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then run=(xvfb-run -a); fi
