@@ -49,6 +49,22 @@ SurfacePtr windowPicture(SdlBackend& backend, int width, int height) {
     return shown;
 }
 
+// A pixel's colour, its alpha left out.
+std::vector<Uint8> colourAt(const SurfacePtr& s, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+    return std::vector<Uint8>(p, p + 3);
+}
+
+// How many pixels of two pictures of one size differ in colour, but for one left out where given.
+int differingPixels(const SurfacePtr& a, const SurfacePtr& b, std::optional<SDL_Point> except = {}) {
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            differing +=
+                !(except && except->x == x && except->y == y) && colourAt(a, x, y) != colourAt(b, x, y);
+    return differing;
+}
+
 TEST(DeviceSize, IsTheLargestThreeByTwoOrWiderSizeThatFits) {
     const std::pair<Size, Size> cases[] = {
         {{1920, 1200}, {1920, 1200}},  // 16:10 is wider than 3:2: all of it
@@ -215,14 +231,7 @@ TEST(Window, FramesDrawnIntoTheWindowShowWhatAWholeFrameShows) {
             return fresh.render(*root);
         });
         ASSERT_TRUE(whole);
-        int differing = 0;
-        for (int y = 0; y < 160; ++y)
-            for (int x = 0; x < 240; ++x) {
-                const auto* p = static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + 4 * x;
-                const auto* q = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch + 4 * x;
-                differing += !std::equal(p, p + 3, q);
-            }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingPixels(shown, whole), 0);
     }
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
@@ -254,10 +263,6 @@ TEST(Window, ASmallerWindowIsCopiedAgainOnlyWhereThePictureChanged) {
     presentFrame(backend, *root);
     auto dot = display.newCircle(root.get(), 40, 40, 10);
     presentFrame(backend, *root);
-    const auto pixel = [](const SurfacePtr& s, int x, int y) {
-        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
-        return std::vector<Uint8>(p, p + 3);
-    };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"a circle moved", [&] { dot->x = 60; }},
         {"a rect tinted",
@@ -275,18 +280,14 @@ TEST(Window, ASmallerWindowIsCopiedAgainOnlyWhereThePictureChanged) {
         change();
         presentFrame(backend, *root);
         const SurfacePtr partly = windowPicture(backend, ow, oh);
-        EXPECT_EQ(pixel(partly, markX, markY), (std::vector<Uint8>{255, 0, 255}));
+        EXPECT_EQ(colourAt(partly, markX, markY), (std::vector<Uint8>{255, 0, 255}));
         // The whole frame copied into the window as a frame of its own would be.
         SDL_Texture* frame = backend.renderer().renderFrame(*root, backend.deviceSize(), backend.now());
         SDL_SetRenderTarget(r, nullptr);
         const SDL_FRect fit = fitRect({static_cast<float>(ow), static_cast<float>(oh)}, backend.deviceSize());
         SDL_RenderCopyF(r, frame, nullptr, &fit);
         const SurfacePtr wholly = windowPicture(backend, ow, oh);
-        int differing = 0;
-        for (int y = 0; y < oh; ++y)
-            for (int x = 0; x < ow; ++x)
-                differing += (x != markX || y != markY) && pixel(partly, x, y) != pixel(wholly, x, y);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingPixels(partly, wholly, SDL_Point{markX, markY}), 0);
     }
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
