@@ -502,7 +502,6 @@ void SdlBackend::present(Group& root) {
         SDL_RenderCopyF(sdlRenderer_, frame, nullptr, &fit);
         if (!whole) SDL_RenderSetClipRect(sdlRenderer_, nullptr);
     };
-    if (part && (part->w <= 0 || part->h <= 0)) part.reset();  // an empty part, never expected: a whole frame
     copyFrame();
     if (part) {
         SDL_RenderFlush(sdlRenderer_);
